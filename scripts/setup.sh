@@ -9,6 +9,8 @@ packages=(
   libavcodec-dev libavutil-dev
   imagemagick
   libwxgtk3.2-dev
+  libgtk-3-dev  # the accessible names of the window's controls
+  adwaita-icon-theme librsvg2-common  # the window's icons, from the desktop's icon theme
   libcairo2-dev libpango1.0-dev
   libpng-dev zlib1g-dev libjpeg-dev
   libarchive-dev

@@ -60,8 +60,11 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::size_t eq = entry.find('=');
+    // Console runs must work without a display; a run that falls through to
+    // the window mode then ends at once instead of opening a window.
     if (eq != std::string::npos && entry.compare(0, 5, "FAKE_") != 0
-        && entry.compare(0, 8, "MARLENTA") != 0)
+        && entry.compare(0, 8, "MARLENTA") != 0 && entry.compare(0, 8, "DISPLAY=") != 0
+        && entry.compare(0, 16, "WAYLAND_DISPLAY=") != 0)
       vars[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
   vars["HOME"] = root_.Path("home");

@@ -1,0 +1,96 @@
+#include "gui/window_mode.h"
+
+#include <csignal>
+#include <ctime>
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/evtloop.h>
+
+#include "cli/command_line.h"
+#include "gui/main_window.h"
+#include "persist/config.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "settings/extensions.h"
+
+namespace {
+
+ResetContext WindowDefaults() {
+  ResetContext context;
+  context.now = static_cast<std::int64_t>(std::time(nullptr));
+  const wxRect desktop = wxDisplay(0u).GetClientArea();
+  context.desktop_width = desktop.GetWidth();
+  context.desktop_height = desktop.GetHeight();
+  context.first_input_extension = kInputExtensions.front();
+  context.first_output_extension = kOutputExtensions.front();
+  return context;
+}
+
+class MarlentaApp : public wxApp {
+ public:
+  explicit MarlentaApp(std::vector<std::string> files) : files_(std::move(files)) {}
+
+  bool OnInit() override {
+    session_.config_path = ConfigPath();
+    LoadConfig(session_.config_path, session_.settings, WindowDefaults());
+    converter_ = FindConverter(ProgramFolder());
+    session_.engine = [this] {
+      EngineEnv env;
+      env.runner = &runner_;
+      env.clock = &clock_;
+      env.converter = converter_;
+      return env;
+    };
+
+    auto* window = new MainWindow(session_);
+    if (session_.settings.is_maximized)
+      window->Maximize();
+    window->RefreshOutputFolders(true);
+    window->NewList();
+    window->Show();
+    window->SendSizeEvent();
+    window->ScheduledUpdateCheck();
+    if (!files_.empty())
+      CallAfter([window, files = files_] { window->DropPaths(files); });
+    return true;
+  }
+
+  // wx watches for signals only through a running loop, so the handlers go
+  // in once the main loop has started.
+  void OnEventLoopEnter(wxEventLoopBase* loop) override {
+    if (!loop->IsMain() || signals_set_)
+      return;
+    signals_set_ = true;
+    // A polite end (a desktop logging out, Ctrl+C in the terminal) closes
+    // the window as Exit does, so the settings are saved.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+      SetSignalHandler(signal, [](int) {
+        if (wxWindow* top = wxTheApp->GetTopWindow())
+          top->Close();
+      });
+  }
+
+ private:
+  std::vector<std::string> files_;
+  bool signals_set_ = false;
+  WindowSession session_;
+  PosixProcessRunner runner_;
+  SystemClock clock_;
+  std::string converter_;
+};
+
+}  // namespace
+
+int RunWindowMode(const std::vector<std::string>& files) {
+  wxApp::SetInstance(new MarlentaApp(files));
+  int argc = 1;
+  char name[] = "marlenta";
+  char* argv[] = {name, nullptr};
+  return wxEntry(argc, argv) == 0 ? kExitOk : kExitError;
+}
+
+WindowModes SpecialWindowModes() {
+  return {};
+}
