@@ -5,7 +5,6 @@
 #include <random>
 #include <string_view>
 
-#include "app/program.h"
 #include "cli/batch_job.h"
 #include "cli/console.h"
 #include "cli/help.h"
@@ -16,6 +15,7 @@
 #include "platform/terminal.h"
 #include "services/job_reset.h"
 #include "settings/extensions.h"
+#include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "persist/text_table.h"
 #include "platform/text_case.h"
 
 namespace {
@@ -136,12 +135,6 @@ constexpr OutputFormat kOutputFormats[] = {
 
 // clang-format on
 
-const InputFormat* FindInput(std::string_view extension) {
-  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
-                                [&](const InputFormat& f) { return f.extension == extension; });
-  return it == std::end(kInputFormats) ? nullptr : it;
-}
-
 const OutputFormat* FindOutput(std::string_view extension) {
   const auto* it = std::find_if(std::begin(kOutputFormats), std::end(kOutputFormats),
                                 [&](const OutputFormat& f) { return f.extension == extension; });
@@ -156,6 +149,12 @@ std::span<const InputFormat> InputFormats() {
 
 std::span<const OutputFormat> OutputFormats() {
   return kOutputFormats;
+}
+
+const InputFormat* FindInputFormat(std::string_view extension) {
+  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
+                                [&](const InputFormat& f) { return f.extension == extension; });
+  return it == std::end(kInputFormats) ? nullptr : it;
 }
 
 std::vector<std::string_view> AcceptedInputExtensions(
@@ -220,37 +219,4 @@ std::string OutputFormatLabel(std::string_view extension, bool with_description)
   if (with_description && f)
     label.append(" (").append(f->description).append(")");
   return label;
-}
-
-std::vector<std::string> BitDepthChoices(std::string_view extension) {
-  std::vector<std::string> choices = {Text("Preferences", "Auto")};
-  for (int depth : AllowedBitDepths(extension))
-    choices.push_back(std::to_string(depth));
-  return choices;
-}
-
-std::string InputDialogFilter(std::span<const std::string_view> accepted) {
-  struct Entry {
-    std::string_view description;
-    std::string patterns;
-  };
-
-  std::vector<Entry> entries;
-  std::string all;
-  for (std::string_view extension : accepted) {
-    const std::string pattern = "*." + std::string(extension);
-    all += (all.empty() ? "" : ";") + pattern;
-    const InputFormat* f = FindInput(extension);
-    const std::string_view description = f ? f->description : extension;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return e.description == description; });
-    if (it == entries.end())
-      entries.push_back({description, pattern});
-    else  // the newest pattern goes first, as the window has always listed them
-      it->patterns = pattern + ";" + it->patterns;
-  }
-  std::string filter = Text("Dialog", "All Supported Files") + "|" + all;
-  for (const Entry& e : entries)
-    filter.append("|").append(e.description).append("|").append(e.patterns);
-  return filter + "|" + Text("Dialog", "All Files") + " (*.*)|*.*";
 }

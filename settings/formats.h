@@ -28,6 +28,9 @@ struct OutputFormat {
 std::span<const InputFormat> InputFormats();
 std::span<const OutputFormat> OutputFormats();
 
+/// The catalogue row of an input extension (exact key), or null.
+const InputFormat* FindInputFormat(std::string_view extension);
+
 /// Every input key whose canonical format is on `input_extensions`, in the
 /// order of that list, aliases in catalogue order.
 std::vector<std::string_view> AcceptedInputExtensions(
@@ -55,12 +58,3 @@ int NearestBitDepth(std::string_view extension, int depth);
 
 /// "TIFF", or with the description "TIFF (Tagged Image File Format)".
 std::string OutputFormatLabel(std::string_view extension, bool with_description);
-
-/// The window's bit-depth choices: "Auto" (which stands for 0), then each
-/// allowed depth as a number.
-std::vector<std::string> BitDepthChoices(std::string_view extension);
-
-/// The file dialog's filter text ("label|patterns|label|patterns..."): all
-/// accepted extensions, one entry per description, then all files.
-std::string InputDialogFilter(
-    std::span<const std::string_view> accepted = AcceptedInputExtensions());
