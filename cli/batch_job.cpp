@@ -1,8 +1,5 @@
 #include "cli/batch_job.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 
 #include "cli/command_line.h"
@@ -14,29 +11,9 @@
 #include "persist/text_table.h"
 #include "platform/files.h"
 #include "platform/text_case.h"
-#include "settings/extensions.h"
-#include "settings/formats.h"
+#include "services/job_setup.h"
 
 namespace {
-
-constexpr FolderCheck kInputFolder{"Incorrect input folder", "Invalid input folder", R_OK | X_OK};
-constexpr FolderCheck kOutputFolder{"Incorrect output folder", "Invalid output folder",
-                                    W_OK | X_OK};
-
-// Relative paths are taken from the current folder, as every Linux command
-// takes them (the program's own folder is a system folder).
-std::string CurrentFolder() {
-  std::error_code error;
-  std::string folder = std::filesystem::current_path(error).string();
-  if (error)
-    return {};
-  return folder.back() == '/' ? folder : folder + '/';
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // A file input moves to the current input path and leaves the input path
 // empty; a folder input becomes an absolute folder.
@@ -46,33 +23,26 @@ std::optional<std::string> ResolveInput(JobState& job, const std::string& curren
     job.input_path.clear();
     const std::string& file = job.current_input_path;
     // An unreadable file would only fail later, after the whole set-up.
-    if (FileSize(file) <= 0 || access(file.c_str(), R_OK) != 0)
+    if (FileSize(file) <= 0 || !CanAccess(file, R_OK))
       return "Invalid input file";
     return std::nullopt;
   }
-  return NormaliseFolder(job.input_path, current, kInputFolder);
+  return NormaliseFolder(job.input_path, current, kInputFolderCheck);
 }
 
 std::optional<std::string> ResolveOutput(JobState& job, const std::string& current,
                                          const DebugPrint& debug) {
-  if (job.output_folder.empty())
-    job.output_folder =
-        job.input_path.empty() ? FolderPart(job.current_input_path) : job.input_path;
+  DefaultOutputFolder(job);
   if (debug)
     debug("Output: " + job.output_folder);
-  return NormaliseFolder(job.output_folder, current, kOutputFolder);
+  return NormaliseFolder(job.output_folder, current, kOutputFolderCheck);
 }
 
 std::optional<std::string> ResolveConversion(JobState& job, const DebugPrint& debug) {
-  if (job.input_extension.empty())
-    job.input_extension = kInputExtensions.front();
-  if (job.output_extension.empty())
-    job.output_extension = kOutputExtensions.front();
+  DefaultExtensions(job);
   if (debug)
     debug("Conversion: " + job.output_extension);
-  if (!IsValidOutput(job.output_extension))
-    return "Invalid conversion type";
-  return std::nullopt;
+  return CheckConversion(job);
 }
 
 bool IsListFile(const std::string& path) {
