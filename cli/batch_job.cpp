@@ -6,8 +6,7 @@
 #include "cli/job_checks.h"
 #include "cli/job_import.h"
 #include "cli/progress_line.h"
-#include "engine/output_depth.h"
-#include "engine/watermark.h"
+#include "engine/worker_run.h"
 #include "persist/text_table.h"
 #include "platform/files.h"
 #include "platform/text_case.h"
@@ -54,36 +53,37 @@ bool IsListFile(const std::string& path) {
 int Import(const JobState& job, JobList& list, Console& console) {
   if (job.input_path.empty() && !IsListFile(job.current_input_path))
     return AddOneFile(job.current_input_path, job.input_path, list) ? 1 : 0;
-  ProgressBlock progress;
-  progress.Reset();
-  RunAndWatch(
-      [&] {
-        if (job.input_path.empty())
-          ImportList(job.current_input_path, list, progress);
-        else
-          ImportFolder(job.input_path, list, progress);
-      },
-      [&] { console.Status("Importing: " + std::to_string(progress.Read().current_index)); });
+  WorkerRun run;
+  run.Start([&](ProgressBlock& progress) {
+    if (job.input_path.empty())
+      ImportList(job.current_input_path, list, progress);
+    else
+      ImportFolder(job.input_path, list, progress);
+  });
+  const int imported = WatchRun(
+      run, [&] { console.Status("Importing: " + std::to_string(run.Progress().current_index)); });
   console.ClearStatus();
-  return progress.Read().result_count;
+  return imported;
 }
 
-int Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
-            EngineEnv& env) {
-  ProgressBlock progress;
-  progress.Reset();
+// Returns the number of files converted, or nothing when the run could not
+// start.
+std::optional<int> Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
+                           const EngineEnv& env, std::shared_ptr<const WatermarkFont> font) {
+  WorkerRun run;
+  if (!run.StartConversion(job, list, s, env, std::move(font)))
+    return std::nullopt;
   TimeLeft time_left;
   const int total = static_cast<int>(list.size());
-  RunAndWatch([&] { RunWorker(job, list, s, progress, env); },
-              [&] {
-                const ProgressBlock::Snapshot now = progress.Read();
-                const std::int64_t ms = env.clock->MonotonicMs();
-                time_left.Update(now.current_index, ms);
-                console.Status(ConvertProgressText(now.current_index, total, now.current_file,
-                                                   time_left.Estimate(total, ms)));
-              });
+  const int converted = WatchRun(run, [&] {
+    const ProgressBlock::Snapshot now = run.Progress();
+    const std::int64_t ms = env.clock->MonotonicMs();
+    time_left.Update(now.current_index, ms);
+    console.Status(ConvertProgressText(now.current_index, total, now.current_file,
+                                       time_left.Estimate(total, ms)));
+  });
   console.ClearStatus();
-  return progress.Read().result_count;
+  return converted;
 }
 
 // The checks, in their fixed order; the first failure ends the job.
@@ -106,7 +106,7 @@ std::optional<std::string> Prepare(const Settings& s, JobState& job, const Debug
 }  // namespace
 
 int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& console, bool quiet,
-                  EngineEnv& env) {
+                  EngineEnv env) {
   const auto status = [&](const std::string& line) {
     if (!quiet)
       console.Print(line);
@@ -135,24 +135,21 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
   }
 
   status(Text("General", "Converting"));
-  // Every temporary picture of the run lives here and goes with it, also
-  // after a failed file; nothing is ever made in the user's folders.
-  ScopedTempDir temp;
-  if (!temp.ok()) {
+  if (debug)
+    env.print = [&console](std::string_view line) {
+      console.Print(line);
+    };
+  const std::optional<int> converted = Convert(s, job, list, console, env, std::move(font));
+  if (!converted) {
     console.Print("Error: Unable to create a temporary folder");
     return kExitError;
   }
-  env.temp_folder = temp.path();
-  env.font = font.get();
-  env.print = debug ? [&console](std::string_view line) { console.Print(line); }
-                    : std::function<void(std::string_view)>();
-  const int converted = Convert(s, job, list, console, env);
-  if (converted > 0) {
+  if (*converted > 0) {
     status(Text("Msg", "Conversion complete"));
-    status(FormatText(Text("Msg", "Files converted"), std::to_string(converted),
+    status(FormatText(Text("Msg", "Files converted"), std::to_string(*converted),
                       std::to_string(imported)));
   } else {
     console.Print(Text("Msg", "Conversion is not complete"));
   }
-  return converted == imported ? kExitOk : kExitIncomplete;
+  return *converted == imported ? kExitOk : kExitIncomplete;
 }

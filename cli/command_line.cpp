@@ -9,9 +9,8 @@
 #include "cli/console.h"
 #include "cli/help.h"
 #include "cli/options.h"
-#include "platform/clock.h"
+#include "engine/system_engine.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/terminal.h"
 #include "services/job_reset.h"
 #include "settings/extensions.h"
@@ -104,13 +103,8 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
     console.Print(kWebAddress);
     console.Print(" ");
   }
-  PosixProcessRunner runner;
-  SystemClock clock;
-  EngineEnv env;
-  env.runner = &runner;
-  env.clock = &clock;
-  env.converter = FindConverter(ProgramFolder());
-  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
+  SystemEngine engine(ProgramFolder());
+  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, engine.env());
   if (parsed.pause) {
     console.Print("Press any key to exit.");
     WaitForKey();
