@@ -111,7 +111,9 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
   env.clock = &clock;
   env.converter = FindConverter(ProgramFolder());
   const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
-  if (parsed.pause) {
+  // Without a terminal there is no key to wait for, and a script's output
+  // must not end in a prompt nobody answers.
+  if (parsed.pause && IsTerminal(stdin)) {
     console.Print("Press any key to exit.");
     WaitForKey();
   }

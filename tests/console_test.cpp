@@ -344,12 +344,24 @@ TEST(ConsoleJob, UnusableFoldersAndFilesAreRefusedUpFront) {
   std::filesystem::permissions(box.Path("readonly"), std::filesystem::perms::owner_all);
 }
 
-TEST(ConsoleJob, PauseDoesNotWaitWithoutATerminal) {
+TEST(ConsolePause, WaitsForAKeyOnlyAtATerminal) {
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
-  const ConsoleResult r = box.Run({"-i", "a.pcd", "-q", "-p"});
+  const Lines args = {"-i", "a.pcd", "-q", "-p"};
+  const std::string prompt = "Press any key to exit.";
+  ConsoleResult r = box.Run(args);
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ(Lines{"Press any key to exit."}, r.lines);
+  EXPECT_EQ(Lines{}, r.lines);
+
+  r = box.RunAtTerminal(args, prompt, "x");
+  EXPECT_TRUE(r.waited);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(Lines{prompt}, r.lines);
+
+  // A terminal that goes away ends the wait too.
+  r = box.RunAtTerminal(args, prompt, "");
+  EXPECT_TRUE(r.waited);
+  EXPECT_EQ(0, r.status);
 }
 
 TEST(ConsoleJob, AProfileAppliesWhereItStands) {
