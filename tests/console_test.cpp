@@ -33,8 +33,11 @@ TEST(ConsoleHelp, PrintsTheHelpTextToTheLetter) {
   ASSERT_EQ(38u, r.lines.size());
   EXPECT_EQ(" ", r.lines[0]);
   EXPECT_EQ("Usage: marlenta -i <filename> [options]", r.lines[1]);
-  EXPECT_EQ("  marlenta -i c:\\tmp\\example.pcd -o d:\\converted", r.lines[5]);
-  EXPECT_EQ("  marlenta -i c:\\tmp\\ -o d:\\converted -c tiff --jpg-quality=95", r.lines[8]);
+  EXPECT_EQ("  marlenta -i /tmp/example.pcd", r.lines[4]);
+  EXPECT_EQ("  marlenta -i /tmp/example.pcd -o /converted", r.lines[5]);
+  EXPECT_EQ("  marlenta -i /tmp/filelist.txt", r.lines[6]);
+  EXPECT_EQ("  marlenta -i /tmp/ -o /converted --jpg-quality=95", r.lines[7]);
+  EXPECT_EQ("  marlenta -i /tmp/ -o /converted -c tiff --jpg-quality=95", r.lines[8]);
   EXPECT_EQ("  -c STR, --conversion=STR  Set output extension, STR = (jpg | bmp | ...)",
             r.lines[15]);
   EXPECT_EQ("    ...                     Refer documentation for all available options",
