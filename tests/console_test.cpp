@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "tests/helpers/console_run.h"
 
 namespace {
@@ -392,6 +394,22 @@ TEST(ConsoleJob, AProfileAppliesWhereItStands) {
 }  // namespace
 
 namespace {
+
+TEST(ConsoleJob, ACustomTimestampIsReadOnTheLocalWallClock) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const EnvChanges east = {{"TZ", "UTC-3"}};  // three hours east of UTC
+  ConsoleResult r = box.Run(
+      {"-q", "-i", "a.pcd", "--file-timestamp=custom", "--file-timestamp-custom=1200000000"}, east);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1200000000 - 3 * 3600, ModificationTime(box.Path("a.tiff")).value_or(0));
+
+  // Without a value the default is the wall clock's now: the file gets the current time.
+  r = box.Run({"-q", "-i", "a.pcd", "--file-timestamp=custom"}, east);
+  EXPECT_EQ(0, r.status);
+  EXPECT_NEAR(static_cast<double>(std::time(nullptr)),
+              static_cast<double>(ModificationTime(box.Path("a.tiff")).value_or(0)), 60);
+}
 
 TEST(ConsoleJob, AMaskThatNamesTheInputNeverOverwritesIt) {
   ConsoleSandbox box;
