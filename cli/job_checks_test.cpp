@@ -71,7 +71,7 @@ TEST(CheckFormats, EveryFormatRowPrintsAndChecksItsOwnSettings) {
        {"TIFF BPP: 0", "TIFF Compression: none", "TIFF Color Mode: rgb"},
        std::nullopt},
       {"tiff",
-       [](Settings& s) { s.tiff_bpp = 16; },
+       [](Settings& s) { s.bpp[*OutputCatalogueIndex("tiff")] = 16; },
        {"TIFF BPP: 16", "TIFF Compression: none", "TIFF Color Mode: rgb"},
        "Invalid tiff-bpp value"},
       {"jpg",
