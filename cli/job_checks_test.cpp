@@ -141,3 +141,21 @@ TEST(CheckEdits, WatermarkRowsShowJoinedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CheckValue, RefusalsNameTheOptionThatSetsTheValue) {
+  for (const SettingRow& row : SettingRows())
+    if (row.check == Check::kInRange || row.check == Check::kNotZero
+        || row.check == Check::kBitDepth) {
+      EXPECT_FALSE(row.option.empty()) << row.key;
+    }
+  Settings s = Defaults();
+  s.image_width = 0;
+  s.bpp[*OutputCatalogueIndex("psd")] = 8;
+  EXPECT_EQ("Invalid width value", CheckValue(*FindSetting("Transform", "Image Width"), s));
+  EXPECT_EQ("Invalid psd-bpp value", CheckValue(*BitDepthRow("psd"), s));
+  EXPECT_EQ(std::nullopt, CheckValue(*BitDepthRow("tiff"), s));
+}
+
+}  // namespace
