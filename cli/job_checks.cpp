@@ -79,10 +79,10 @@ std::optional<std::string> CheckValue(const SettingRow& row, const Settings& s) 
 
 std::optional<std::string> CheckFormats(const Settings& s, const JobState& job,
                                         const DebugPrint& debug) {
-  PrintFormatLines(s, "Input", job.input_extension, debug);
-  PrintFormatLines(s, "Output", job.output_extension, debug);
+  PrintFormatLines(s, kInputGroup, job.input_extension, debug);
+  PrintFormatLines(s, kOutputGroup, job.output_extension, debug);
   // Checks follow all the lines; the bit depth comes first in every format.
-  for (const SettingRow* row : FormatRows("Output", job.output_extension))
+  for (const SettingRow* row : FormatRows(kOutputGroup, job.output_extension))
     if (auto error = CheckValue(*row, s))
       return error;
   return std::nullopt;

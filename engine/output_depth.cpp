@@ -88,7 +88,7 @@ Picture ToDepth(Picture pic, int depth, std::string_view extension) {
 std::int32_t SaveFlags(std::string_view output_extension, const Settings& s) {
   const std::optional<std::size_t> format = OutputCatalogueIndex(output_extension);
   std::int32_t flags = format ? OutputCatalogue()[*format].save_flags : 0;
-  for (const SettingRow* row : FormatRows("Output", output_extension))
+  for (const SettingRow* row : FormatRows(kOutputGroup, output_extension))
     flags |= SaveFlagsOf(*row, s);
   return flags;
 }

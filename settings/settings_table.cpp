@@ -85,7 +85,7 @@ std::vector<SettingRow> BuildRows() {
   t.Add("UI Theme", Kind::kText, &S::ui_theme, "handdrawn").Label("UI Theme");
   t.Add("UI Size", Kind::kInt, &S::ui_size, "2").Names(n::kIconSize).Label("UI Size");
 
-  t.Group("Input");
+  t.Group(kInputGroup);
   t.Add("Format", Kind::kText, &S::input_format, kDefaultFirstInput).Label("Input Format");
   t.Add("DDS Load As", Kind::kInt, &S::dds_load_as, "0").Format("dds").Names(n::kDdsLoadAs).Opt("--DDS-LOAD-AS", O::kName).Label("Load As");
   t.Add("GIF Frame Loading", Kind::kInt, &S::gif_frame_loading, "0").Format("gif").Names(n::kFrameLoading).Opt("--GIF-FRAME-LOADING", O::kName).Label("Frame Loading");
@@ -98,7 +98,7 @@ std::vector<SettingRow> BuildRows() {
   t.Add("RAW Tone Mapping", Kind::kInt, &S::raw_tone_mapping, "2").Format("raw").Names(n::kRawToneMapping).Opt("--RAW-TONE-MAPPING", O::kName).Label("Tone Mapping").When(&S::raw_load_as, {4, 5});
   t.Add("TIFF Frame Loading", Kind::kInt, &S::tiff_frame_loading, "0").Format("tiff").Names(n::kFrameLoading).Opt("--TIFF-FRAME-LOADING", O::kName).Label("Frame Loading");
 
-  t.Group("Output");
+  t.Group(kOutputGroup);
   t.Add("Format", Kind::kText, &S::output_format, kDefaultFirstOutput).Label("Output Format");
   t.BitDepths();
   t.Add("BMP Compression", Kind::kInt, &S::bmp_compression, "0").Format("bmp").Names(n::kBmpCompression).Decode(n::kCompression).Opt("--BMP-COMPRESSION", O::kName).Label("Compression").Saves(kByName);

@@ -249,6 +249,10 @@ struct SettingRow {
   }
 };
 
+/// The groups that hold the per-format options.
+inline constexpr std::string_view kInputGroup = "Input";
+inline constexpr std::string_view kOutputGroup = "Output";
+
 /// Every setting, in the order the configuration file writes them.
 std::span<const SettingRow> SettingRows();
 
