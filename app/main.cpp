@@ -7,9 +7,8 @@
 #include "platform/instance_lock.h"
 
 #ifdef MARLENTA_HAVE_GUI
-#include <filesystem>
-
 #include "gui/window_mode.h"
+#include "services/job_setup.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -27,9 +26,7 @@ int main(int argc, char** argv) {
   // Console runs end inside RunCommandLine and never touch the window toolkit.
   if (const std::optional<int> status = RunCommandLine(args, SpecialWindowModes()))
     return *status;
-  std::error_code error;
-  std::string current = std::filesystem::current_path(error).string();
-  return RunWindowMode(FilesToOpen(args, current.empty() ? "/" : current + "/"));
+  return RunWindowMode(FilesToOpen(args, CurrentFolder()));
 #else
   if (const std::optional<int> status = RunCommandLine(args))
     return *status;

@@ -10,6 +10,7 @@
 #include "gui/input_list.h"
 #include "gui/main_window.h"
 #include "persist/text_table.h"
+#include "platform/install_paths.h"
 #include "platform/shell_open.h"
 #include "services/addresses.h"
 #include "services/job_reset.h"
@@ -99,7 +100,8 @@ void MainWindow::OnListContextMenu(wxContextMenuEvent& event) {
 }
 
 void MainWindow::OpenManual() {
-  ShellOpen(ManualAddress(session_.job.program_folder));
+  if (const std::string manual = ManualPath(); !manual.empty())
+    ShellOpen(manual);
 }
 
 void MainWindow::SendFeedback() {

@@ -5,11 +5,12 @@
 #include "gui/input_chooser.h"
 #include "gui/input_list.h"
 #include "gui/main_window.h"
+#include "persist/format_texts.h"
 #include "persist/text_table.h"
 #include "platform/files.h"
 #include "services/drop_plan.h"
+#include "services/job_setup.h"
 #include "services/recent_folders.h"
-#include "settings/formats.h"
 
 namespace {
 

@@ -8,11 +8,10 @@
 #include <wx/evtloop.h>
 
 #include "cli/command_line.h"
+#include "engine/system_engine.h"
 #include "gui/main_window.h"
 #include "persist/config.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "settings/extensions.h"
 
 namespace {
@@ -35,13 +34,9 @@ class MarlentaApp : public wxApp {
   bool OnInit() override {
     session_.config_path = ConfigPath();
     LoadConfig(session_.config_path, session_.settings, WindowDefaults());
-    converter_ = FindConverter(ProgramFolder());
-    session_.engine = [this] {
-      EngineEnv env;
-      env.runner = &runner_;
-      env.clock = &clock_;
-      env.converter = converter_;
-      return env;
+    engine_ = std::make_unique<SystemEngine>(ProgramFolder());
+    session_.engine = [engine = engine_.get()] {
+      return engine->env();
     };
 
     auto* window = new MainWindow(session_);
@@ -76,9 +71,7 @@ class MarlentaApp : public wxApp {
   std::vector<std::string> files_;
   bool signals_set_ = false;
   WindowSession session_;
-  PosixProcessRunner runner_;
-  SystemClock clock_;
-  std::string converter_;
+  std::unique_ptr<SystemEngine> engine_;
 };
 
 }  // namespace

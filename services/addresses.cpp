@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/files.h"
-
 namespace {
 
 // Mail programs read the subject as a URL query: blanks and the like must
@@ -29,11 +27,4 @@ std::string EscapeQuery(std::string_view text) {
 std::string FeedbackMailLink(std::string_view title) {
   return "mailto:" + std::string(kSupportMailAddress)
          + "?subject=" + EscapeQuery(std::string(title) + " Feedback");
-}
-
-std::string ManualAddress(const std::string& program_folder) {
-  const std::string installed = program_folder + "../share/doc/marlenta/index.html";
-  if (FileSize(installed) > 0)
-    return installed;
-  return program_folder + "index.html";
 }

@@ -11,7 +11,3 @@ inline constexpr std::string_view kProductPage = "https://www.quillorb.example/m
 
 /// "mailto:" the support address, with the subject `title` + " Feedback".
 std::string FeedbackMailLink(std::string_view title);
-
-/// The path of the HTML manual: share/doc/marlenta/index.html of the install
-/// prefix, else index.html in the program folder (a build tree).
-std::string ManualAddress(const std::string& program_folder);

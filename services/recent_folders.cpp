@@ -72,8 +72,3 @@ std::optional<FolderChoices> RecentFolderChoices(const Settings& s,
   }
   return choices;
 }
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}

@@ -25,6 +25,3 @@ struct FolderChoices {
 /// field then keeps what it shows).
 std::optional<FolderChoices> RecentFolderChoices(const Settings& s,
                                                  const std::string& output_folder);
-
-/// The folder part of a path, up to and including its last '/'; "" without one.
-std::string FolderPart(const std::string& path);
