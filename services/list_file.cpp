@@ -52,6 +52,7 @@ void ExportList(const std::string& path, const std::vector<std::string>& rows,
   int written = 0;
   if (file && std::fputs("\xEF\xBB\xBF", file.get()) >= 0) {
     for (const std::string& row : rows) {
+      progress.WaitWhilePaused();
       if (!progress.running())
         break;
       progress.Publish(written + 1, row, 0);

@@ -21,7 +21,8 @@ int CountFolderEntries(const std::string& folder);
 std::string ExportFileName(std::string name);
 
 /// The export thread: writes the UTF-8 byte-order mark, then each row and
-/// CR LF, while the running flag is set, publishing each row's number. Adds
+/// CR LF, while the running flag is set (waiting while the block is
+/// paused), publishing each row's number. Adds
 /// the number of rows written to the result count; a file that cannot be
 /// created or written counts 0.
 void ExportList(const std::string& path, const std::vector<std::string>& rows,
