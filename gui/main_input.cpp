@@ -38,8 +38,10 @@ void MainWindow::ChooseInput() {
         job.input_path.empty() ? FolderPart(job.current_input_path) : job.input_path;
     const std::vector<std::string> folder = Choose(
         this, {ChooserRequest::kFolder, Text("Dialog", "Select Input Folder"), start, "", ""});
-    if (!folder.empty() && IsFolder(folder.front()))
+    if (!folder.empty() && IsFolder(folder.front())) {
+      import_count_ = 0;
       ImportFolder(folder.front());
+    }
   }
 }
 
@@ -70,6 +72,8 @@ void MainWindow::AdoptOutputFolder(const std::string& added_file) {
 }
 
 void MainWindow::DropPaths(const std::vector<std::string>& paths) {
+  // Each folder's status counts every file this drop has added so far.
+  import_count_ = 0;
   for (const DropStep& step : PlanDrop(paths)) {
     if (step.kind == DropStep::kImportFolder)
       ImportFolder(step.path);

@@ -184,11 +184,8 @@ void MainWindow::BuildPanel() {
   folder_field_->Bind(wxEVT_COMBOBOX,
                       [this](wxCommandEvent&) { session_.job.output_folder = FolderFieldText(); });
   format_list_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
-    const int selected = format_list_->GetSelection();
-    if (selected == wxNOT_FOUND)
-      return;
-    const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(selected));
-    session_.settings.output_format = std::string(kOutputExtensions[index]);
+    if (const std::string extension = SelectedOutputExtension(); !extension.empty())
+      session_.settings.output_format = extension;
   });
 }
 
@@ -223,6 +220,14 @@ void MainWindow::RefreshOutputFolders(bool at_start) {
     folder_field_->Append(Wx(folder), icon);
   if (!choices->items.empty())
     folder_field_->SetSelection(choices->selected);
+}
+
+std::string MainWindow::SelectedOutputExtension() const {
+  const int selected = format_list_->GetSelection();
+  if (selected == wxNOT_FOUND)
+    return {};
+  const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(selected));
+  return std::string(kOutputExtensions[index]);
 }
 
 std::string MainWindow::FolderFieldText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ class MainWindow : public wxFrame {
   void BindCommands();
 
   bool ListHasFocus() const;
+  /// Runs `work` on a worker under the import (or export) progress window
+  /// and shows the outcome in the status bar; an import's work fills the
+  /// list it is given, which then becomes the input list. Returns the count.
+  int RunListTask(bool import, int maximum, std::function<void(JobList&, ProgressBlock&)> work);
+  std::string SelectedOutputExtension() const;
   std::string FolderFieldText() const;
   /// After a file joined the list: an empty output-folder field takes the
   /// input folder, or the file's own folder.
@@ -113,4 +119,6 @@ class MainWindow : public wxFrame {
   wxBitmapComboBox* format_list_ = nullptr;
   wxBitmapButton* format_button_ = nullptr;
   wxBitmapButton* convert_button_ = nullptr;
+  /// Files added by the imports of one drop (or one chooser), for the status.
+  int import_count_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "engine/system_engine.h"
 #include "gui/main_window.h"
+#include "gui/run_watch.h"
 #include "persist/config.h"
 #include "platform/files.h"
 #include "settings/extensions.h"
@@ -25,6 +26,16 @@ ResetContext WindowDefaults() {
   context.first_input_extension = kInputExtensions.front();
   context.first_output_extension = kOutputExtensions.front();
   return context;
+}
+
+// Closes the main window as Exit does (saving the settings), then ends the
+// loop at once: after a signal no further event may come to let the loop
+// notice that its last window has gone.
+void EndWindowMode() {
+  wxWindow* top = wxTheApp->GetTopWindow();
+  if (top && !top->IsBeingDeleted() && !top->Close())
+    return;
+  wxTheApp->ExitMainLoop();
 }
 
 class MarlentaApp : public wxApp {
@@ -47,6 +58,14 @@ class MarlentaApp : public wxApp {
     window->Show();
     window->SendSizeEvent();
     window->ScheduledUpdateCheck();
+    // A signal that came while a dialog was open ends the window mode once
+    // the dialog has gone.
+    Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+      wxEventLoopBase* active = wxEventLoopBase::GetActive();
+      if (ExitRequested() && active && active->IsMain())
+        EndWindowMode();
+      event.Skip();
+    });
     if (!files_.empty())
       CallAfter([window, files = files_] { window->DropPaths(files); });
     return true;
@@ -58,12 +77,15 @@ class MarlentaApp : public wxApp {
     if (!loop->IsMain() || signals_set_)
       return;
     signals_set_ = true;
-    // A polite end (a desktop logging out, Ctrl+C in the terminal) closes
-    // the window as Exit does, so the settings are saved.
+    // A polite end (a desktop logging out, Ctrl+C in the terminal) ends the
+    // window mode as Exit does, so the settings are saved; a run in progress
+    // stops after the file in hand and takes its temporary folder with it.
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
       SetSignalHandler(signal, [](int) {
-        if (wxWindow* top = wxTheApp->GetTopWindow())
-          top->Close();
+        RequestExit();
+        wxEventLoopBase* active = wxEventLoopBase::GetActive();
+        if (active && active->IsMain())
+          EndWindowMode();
       });
   }
 

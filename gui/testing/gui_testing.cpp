@@ -29,6 +29,12 @@ bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {
   return true;
 }
 
+void Click(wxWindow* button) {
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
+}
+
 void WindowTest::SetUp() {
   session.config_path = scratch.Path("config.ini");
   ResetSettings(session.settings, {});

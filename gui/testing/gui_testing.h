@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include "gui/choosers.h"
 #include "gui/main_window.h"
@@ -18,6 +20,28 @@ void Pump(int ms = 50);
 /// Runs the event loop until `done` holds or `timeout_ms` passes; the last
 /// value of `done`.
 bool PumpUntil(const std::function<bool()>& done, int timeout_ms = 5000);
+
+/// Calls `each_poll` about every 10 ms with the open dialog of type D (when
+/// one is open) while `start` runs; `start` opens the dialog modally and so
+/// returns only when it has gone. `each_poll` returns true once it is done.
+template <class D>
+void WhileModal(const std::function<void()>& start, const std::function<bool(D&)>& each_poll) {
+  bool done = false;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (done)
+      return;
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<D*>(top); dialog && dialog->IsModal())
+        done = each_poll(*dialog);
+  });
+  timer.Start(10);
+  start();
+  timer.Stop();
+}
+
+/// Sends a button's click event, as a click of the mouse does.
+void Click(wxWindow* button);
 
 /// A main window on a session of its own (config.ini in a scratch folder),
 /// shown, with every message box and chooser answered by the test.
