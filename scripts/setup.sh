@@ -17,6 +17,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   googletest libgtest-dev
   xvfb xauth
+  xdotool  # window tests drive the real program's windows from outside
   python3
   time  # /usr/bin/time, for the peak memory figures of bench/
   # installing, packaging and checking the installed files

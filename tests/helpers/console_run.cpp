@@ -125,6 +125,18 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
   return pid;
 }
 
+pid_t ConsoleSandbox::StartWindow(const std::vector<std::string>& args,
+                                  const EnvChanges& env) const {
+  EnvChanges with_display = env;
+  if (const char* display = std::getenv("DISPLAY"); display && !with_display.count("DISPLAY"))
+    with_display["DISPLAY"] = display;
+  return Start(args, with_display, -1);
+}
+
+std::string ConsoleSandbox::ConfigFile() const {
+  return root_.Path("config/Quillorb/marlenta/config.ini");
+}
+
 ConsoleResult ConsoleSandbox::Finish(pid_t pid) const {
   ConsoleResult result;
   int wait_status = 0;
