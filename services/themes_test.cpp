@@ -150,3 +150,30 @@ TEST(ThemeFolder, PrefersGfxBesideTheProgramThenTheInstalledShare) {
   ASSERT_TRUE(MakeFolder(prefix.Path("bin/gfx")));
   EXPECT_EQ(prefix.Path("bin/gfx/"), ThemeFolder(prefix.Path("bin/")));
 }
+
+TEST(ShippedTheme, FillsEverySlotAtTheSizesTheWindowUses) {
+  const ThemeTable themes = ScanThemes(MARLENTA_BUILD_GFX "/");
+  ASSERT_FALSE(themes.empty());
+  EXPECT_EQ("handdrawn", themes.back().key);
+  EXPECT_EQ("Hand-drawn", themes.back().display_name);
+  for (int ui_size = 0; ui_size < 5; ++ui_size) {
+    SCOPED_TRACE(ui_size);
+    const ThemePictures t =
+        LoadThemePictures(MARLENTA_BUILD_GFX "/", themes, "handdrawn", ui_size, kAllIconTables);
+    ASSERT_EQ(IconSlotCount(), FilledSlots(t));
+    EXPECT_EQ(64, t.slots[IconSlot(IconTable::kLarge, "Convert")]->width);
+    EXPECT_EQ(48, t.slots[IconSlot(IconTable::kLarge, "InFolder")]->height);
+    for (std::string_view name : kMenuIconNames) {
+      EXPECT_EQ(16, t.slots[IconSlot(IconTable::kMenu, name)]->width);
+      EXPECT_EQ(ToolbarIconSize(ui_size), t.slots[IconSlot(IconTable::kToolbar, name)]->width);
+      // Each name has a picture of its own, not a shared stand-in.
+      for (std::string_view other : kMenuIconNames) {
+        if (other < name) {
+          EXPECT_NE(t.slots[IconSlot(IconTable::kMenu, name)],
+                    t.slots[IconSlot(IconTable::kMenu, other)])
+              << name << " looks like " << other;
+        }
+      }
+    }
+  }
+}
