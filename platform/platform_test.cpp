@@ -92,15 +92,23 @@ TEST(DataFolder, LivesUnderTheConfigHomeAndIsCreated) {
     setenv("HOME", saved.c_str(), 1);
 }
 
-TEST(FindConverter, PrefersTheVariableThenTheOwnConverter) {
-  ScratchFolder folder;
-  setenv("MARLENTA_CONVERTER", "/opt/conv", 1);
-  EXPECT_EQ("/opt/conv", FindConverter(folder.path()));
-  unsetenv("MARLENTA_CONVERTER");
-  ASSERT_TRUE(WriteFile(folder.Path("marlenta-pcd"), "#!/bin/sh\n"));
-  std::filesystem::permissions(folder.Path("marlenta-pcd"), std::filesystem::perms::owner_all);
-  EXPECT_EQ(folder.Path("marlenta-pcd"), FindConverter(folder.path()));
-  std::filesystem::remove(folder.Path("marlenta-pcd"));
-  const std::string fallback = FindConverter(folder.path());
-  EXPECT_TRUE(fallback == "convert" || fallback == "magick");
+TEST(FindConverter, PrefersTheVariableThenTheOwnConverterThenImageMagick) {
+  ScratchFolder program, bin;
+  ScopedEnv path("PATH", bin.path());
+  const auto make_executable = [](const std::string& file) {
+    ASSERT_TRUE(WriteFile(file, "#!/bin/sh\n"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  };
+  {
+    ScopedEnv chosen("MARLENTA_CONVERTER", "/opt/conv");
+    EXPECT_EQ("/opt/conv", FindConverter(program.path()));
+  }
+  ScopedEnv unset("MARLENTA_CONVERTER", std::nullopt);
+  EXPECT_EQ("magick", FindConverter(program.path()));  // nothing found: the last resort
+  make_executable(bin.Path("convert"));
+  EXPECT_EQ("convert", FindConverter(program.path()));
+  ASSERT_TRUE(WriteFile(program.Path("marlenta-pcd"), "not executable"));
+  EXPECT_EQ("convert", FindConverter(program.path()));
+  make_executable(program.Path("marlenta-pcd"));
+  EXPECT_EQ(program.Path("marlenta-pcd"), FindConverter(program.path()));
 }

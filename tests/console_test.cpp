@@ -50,20 +50,23 @@ TEST(ConsoleHelp, OnlyTheFirstParameterAsksForHelpOrVersion) {
   };
 
   ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
   const Lines help = box.Run({"-h"}).lines;
   const Case cases[] = {
-      {{"-?"}, help},           {{"--help=anything", "-i", "x.pcd"}, help},
-      {{"--VeRsIoN"}, {"3.2"}}, {{"-v", "-h"}, {"3.2"}},
-      {{"-V=1"}, {}},  // a short name is the whole parameter: no request, no input
+      {{"-?"}, help},
+      {{"--help=anything", "-i", "x.pcd"}, help},
+      {{"--VeRsIoN"}, {"3.2"}},
+      {{"-v", "-h"}, {"3.2"}},
+      // A short name is the whole parameter: no version request, so the job runs.
+      {{"-V=1", "-q", "-i", "a.pcd"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
     const ConsoleResult r = box.Run(c.args);
-    if (c.expected.empty())
-      continue;  // falls through to the window mode, which these tests never start
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(c.expected, r.lines);
   }
+  EXPECT_TRUE(Exists(box.Path("a.tiff")));
 }
 
 TEST(ConsoleErrors, EachBadCommandLineGetsItsLineAndStatusOne) {
@@ -350,13 +353,25 @@ TEST(ConsoleJob, PauseDoesNotWaitWithoutATerminal) {
 }
 
 TEST(ConsoleJob, AProfileAppliesWhereItStands) {
+  struct Case {
+    Lines args;
+    int bpp;
+  };
+
+  const Case cases[] = {
+      {{"-q", "--profile=p.ini", "-i", "a.pcd"}, 8},
+      {{"-q", "--profile=p.ini", "-i", "a.pcd", "--tiff-bpp=32"}, 32},  // the later option wins
+  };
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
   box.Write("p.ini", "[cli]\n--TIFF-BPP=8\n");
-  // The later option wins over the profile.
-  ConsoleResult r = box.Run({"-q", "--profile=p.ini", "-i", "a.pcd", "--tiff-bpp=32"});
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ(32, ReadSaved(box.Path("a.tiff")).bpp);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bpp);
+    const ConsoleResult r = box.Run(c.args);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(c.bpp, ReadSaved(box.Path("a.tiff")).bpp);
+    std::filesystem::remove(box.Path("a.tiff"));
+  }
 }
 
 }  // namespace

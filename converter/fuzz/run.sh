@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-300}
 out=build-fuzz
 mkdir -p "$out/corpus"
-samples=$(cd .. && pwd)/shared/samples
+samples=$(pwd)/tests/data
 flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
   -fno-sanitize-recover=undefined -I. $(pkg-config --cflags libavcodec libavutil)
   "-DMARLENTA_FUZZ_DEFAULT_SAMPLE=\"$samples/chart-16base-chroma.pcd\"")

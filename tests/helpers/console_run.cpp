@@ -35,6 +35,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 ConsoleSandbox::ConsoleSandbox() {
   cwd_ = root_.Path("cwd/");
   tmp_ = root_.Path("tmp/");
+  runtime_ = root_.Path("run/");
   for (const char* folder : {"cwd", "tmp", "home", "config", "run"})
     fs::create_directories(root_.Path(folder));
 }
@@ -48,14 +49,17 @@ void ConsoleSandbox::MakeFolders(const std::string& relative) {
   fs::create_directories(Path(relative));
 }
 
-void ConsoleSandbox::PhotoCd(const std::string& relative) {
+void ConsoleSandbox::PhotoCd(const std::string& relative, const std::string& sample) {
   fs::create_directories(fs::path(Path(relative)).parent_path());
-  fs::copy_file(std::string(MARLENTA_SAMPLES) + "/hopper.pcd", Path(relative),
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(SamplePath(sample), Path(relative), fs::copy_options::overwrite_existing);
+}
+
+std::string SamplePath(const std::string& name) {
+  return std::string(MARLENTA_SAMPLES) + "/" + name;
 }
 
 ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
-                                  const std::map<std::string, std::string>& env) const {
+                                  const EnvChanges& env) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -66,12 +70,16 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
   }
   vars["HOME"] = root_.Path("home");
   vars["XDG_CONFIG_HOME"] = root_.Path("config");
-  vars["XDG_RUNTIME_DIR"] = root_.Path("run");
+  vars["XDG_RUNTIME_DIR"] = runtime_;
   vars["TMPDIR"] = root_.Path("tmp");
   vars["LC_ALL"] = "C.UTF-8";
   vars["MARLENTA_CONVERTER"] = MARLENTA_FAKE_CONVERTER;
-  for (const auto& [name, value] : env)
-    vars[name] = value;
+  for (const auto& [name, value] : env) {
+    if (value)
+      vars[name] = *value;
+    else
+      vars.erase(name);
+  }
 
   std::vector<std::string> env_texts;
   for (const auto& [name, value] : vars)

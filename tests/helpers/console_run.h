@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@ struct ConsoleResult {
   std::string err;                 // standard error as written
 };
 
-/// A private world for running `marlenta` as a user would: its own current
-/// folder, HOME, XDG folders, TMPDIR and runtime folder (so no real user
-/// state is touched and runs never share the single-instance lock), stdin
-/// on /dev/null.
+/// Environment changes for one run: a value sets the variable, nullopt
+/// removes it.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+/// The one harness for running the real `marlenta` as a user would: its own
+/// current folder, HOME, XDG folders, TMPDIR and runtime folder (so no real
+/// user state is touched and runs never share the single-instance lock),
+/// stdin on /dev/null, argument vectors in (no shell).
 class ConsoleSandbox {
  public:
   ConsoleSandbox();
@@ -30,23 +35,29 @@ class ConsoleSandbox {
   /// The folder that TMPDIR names (the runs' temporary folders go there).
   const std::string& tmp() const { return tmp_; }
 
+  /// The folder that XDG_RUNTIME_DIR names (the single-instance lock lives there).
+  const std::string& runtime() const { return runtime_; }
+
   /// Makes the folders of `relative` and writes `bytes` there.
   void Write(const std::string& relative, const std::string& bytes);
   /// Makes a folder (and its parents) below the current folder.
   void MakeFolders(const std::string& relative);
-  /// Copies a small Photo CD sample (a Base-only file) to `relative`.
-  void PhotoCd(const std::string& relative);
+  /// Copies a Photo CD file of tests/data/ to `relative`; by default a
+  /// small Base-only one.
+  void PhotoCd(const std::string& relative, const std::string& sample = "hopper.pcd");
 
-  /// Runs the executable with `args`, extra environment variables on top
-  /// of the sandbox's own; MARLENTA_CONVERTER is the fake converter unless
-  /// `env` says otherwise.
-  ConsoleResult Run(const std::vector<std::string>& args,
-                    const std::map<std::string, std::string>& env = {}) const;
+  /// Runs the executable with `args` and `env` applied on top of the
+  /// sandbox's own environment; MARLENTA_CONVERTER is the fake converter
+  /// unless `env` says otherwise.
+  ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {}) const;
 
  private:
   ScratchFolder root_;
-  std::string cwd_, tmp_;
+  std::string cwd_, tmp_, runtime_;
 };
+
+/// The path of a Photo CD file in tests/data/.
+std::string SamplePath(const std::string& name);
 
 /// Width, height and bit depth of a saved picture, {0, 0, 0} when unreadable.
 struct SavedPicture {
