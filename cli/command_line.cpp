@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
-#include <ctime>
 #include <random>
 #include <string_view>
 
@@ -90,7 +89,7 @@ const SpecialStart* FindSpecialStart(const std::string& first) {
 ResetContext ConsoleDefaults() {
   ResetContext context;
   context.keep_proportions = true;  // a console run starts with `Keep Aspect Ratio` off
-  context.now = static_cast<std::int64_t>(std::time(nullptr));
+  context.now = WallClockNow();
   context.first_input_extension = kInputExtensions.front();
   context.first_output_extension = kOutputExtensions.front();
   return context;
@@ -111,7 +110,9 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
   env.clock = &clock;
   env.converter = FindConverter(ProgramFolder());
   const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
-  if (parsed.pause) {
+  // Without a terminal there is no key to wait for, and a script's output
+  // must not end in a prompt nobody answers.
+  if (parsed.pause && IsTerminal(stdin)) {
     console.Print("Press any key to exit.");
     WaitForKey();
   }

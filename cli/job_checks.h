@@ -41,8 +41,12 @@ std::optional<std::string> NormaliseFolder(std::string& folder, const std::strin
 /// is not its first character and has no blank or '/' after it.
 bool NamesFile(std::string_view input);
 
+/// The refusal of a value that fails its row's range, not-zero or bit-depth
+/// check, named after the option that sets it ("Invalid width value").
+std::optional<std::string> CheckValue(const SettingRow& row, const Settings& s);
+
 /// The debug lines of the input format's settings, then those of the output
-/// format with its bit-depth (and quality) checks.
+/// format, then the output format's checks (bit depth, then quality).
 std::optional<std::string> CheckFormats(const Settings& s, const JobState& job,
                                         const DebugPrint& debug);
 

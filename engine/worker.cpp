@@ -3,6 +3,7 @@
 
 #include "engine/pipeline.h"
 #include "engine/signature.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace {
@@ -27,7 +28,7 @@ void ApplyTimestamp(const JobState& job, const Settings& s) {
         SetModificationTime(job.output_path, *original);
       break;
     case codes::kCustomTime:
-      SetModificationTime(job.output_path, s.custom_timestamp);
+      SetModificationTime(job.output_path, WallClockToUnixTime(s.custom_timestamp));
       break;
     default:
       break;

@@ -1,10 +1,12 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/process.h"
@@ -111,4 +113,29 @@ TEST(FindConverter, PrefersTheVariableThenTheOwnConverterThenImageMagick) {
   EXPECT_EQ("convert", FindConverter(program.path()));
   make_executable(program.Path("marlenta-pcd"));
   EXPECT_EQ(program.Path("marlenta-pcd"), FindConverter(program.path()));
+}
+
+TEST(WallClock, ReadsTheDateSettingsInTheCurrentZone) {
+  struct Case {
+    const char* zone;
+    std::int64_t wall, unix_time;
+  };
+
+  const Case cases[] = {
+      {"UTC0", 1200000000, 1200000000},
+      {"UTC-3", 1200000000, 1200000000 - 3 * 3600},  // three hours east of UTC
+      {"EST5", 1200000000, 1200000000 + 5 * 3600},
+      // Central Europe: one hour east in winter, two in summer.
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1610712000, 1610712000 - 3600},  // 2021-01-15 12:00
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1625140800, 1625140800 - 7200},  // 2021-07-01 12:00
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.wall));
+    ScopedEnv zone("TZ", c.zone);
+    EXPECT_EQ(c.unix_time, WallClockToUnixTime(c.wall));
+    EXPECT_EQ(c.wall, UnixTimeToWallClock(c.unix_time));
+  }
+  ScopedEnv zone("TZ", "UTC-3");
+  EXPECT_NEAR(static_cast<double>(std::time(nullptr) + 3 * 3600),
+              static_cast<double>(WallClockNow()), 5);
 }

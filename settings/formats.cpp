@@ -131,10 +131,24 @@ constexpr OutputFormat kOutputFormats[] = {
     {"jp2",  31, "JPEG-2000 File Format",       "8,24,32,48"},
     {"pfm",  32, "Portable Floatmap",           "96"},
     {"webp", 35, "Google WebP Image Format",    "24,32"},
-    {"jxr",  36, "JPEG XR Image Format",        "1,8,16,24,32,48,96"},
+    {"jxr",  36, "JPEG XR Image Format",        "1,8,16,24,32,48,96", 100},  // JXR_LOSSLESS
+    // Settings only; nothing below this line is part of the output map.
+    {"dds",  -1, "DirectDraw Surface",          ""},
+    {"pcx",  -1, "ZSoft Paintbrush",            ""},
+    {"psd",  -1, "Adobe Photoshop",             ""},
 };
 
 // clang-format on
+
+static_assert(std::size(kOutputFormats) == kOutputCatalogueSize);
+
+// The map is every row before the first one without a FreeImage id.
+constexpr std::size_t kOutputMapSize = [] {
+  std::size_t n = 0;
+  while (n < std::size(kOutputFormats) && kOutputFormats[n].freeimage_id >= 0)
+    ++n;
+  return n;
+}();
 
 const InputFormat* FindInput(std::string_view extension) {
   const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
@@ -142,10 +156,12 @@ const InputFormat* FindInput(std::string_view extension) {
   return it == std::end(kInputFormats) ? nullptr : it;
 }
 
+// Only the map: the rows that carry settings alone have no id, depths or label.
 const OutputFormat* FindOutput(std::string_view extension) {
-  const auto* it = std::find_if(std::begin(kOutputFormats), std::end(kOutputFormats),
-                                [&](const OutputFormat& f) { return f.extension == extension; });
-  return it == std::end(kOutputFormats) ? nullptr : it;
+  const std::span<const OutputFormat> map = OutputFormats();
+  const auto it = std::find_if(map.begin(), map.end(),
+                               [&](const OutputFormat& f) { return f.extension == extension; });
+  return it == map.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -155,7 +171,18 @@ std::span<const InputFormat> InputFormats() {
 }
 
 std::span<const OutputFormat> OutputFormats() {
+  return std::span<const OutputFormat>(kOutputFormats).first(kOutputMapSize);
+}
+
+std::span<const OutputFormat> OutputCatalogue() {
   return kOutputFormats;
+}
+
+std::optional<std::size_t> OutputCatalogueIndex(std::string_view extension) {
+  for (std::size_t i = 0; i < std::size(kOutputFormats); ++i)
+    if (kOutputFormats[i].extension == extension)
+      return i;
+  return std::nullopt;
 }
 
 std::vector<std::string_view> AcceptedInputExtensions(

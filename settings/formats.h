@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,13 +23,27 @@ struct InputFormat {
 
 struct OutputFormat {
   std::string_view extension;
-  int freeimage_id;  // FREE_IMAGE_FORMAT, as FreeImage_Save takes it
+  int freeimage_id;  // FREE_IMAGE_FORMAT, as FreeImage_Save takes it; -1 when it cannot be saved
   std::string_view description;
   std::string_view bit_depths;  // ascending, comma-separated: "1,4,8,24"
+  std::int32_t save_flags = 0;  // handed to every save of the format, whatever its settings
 };
 
+/// The output catalogue: the formats the saver writes, then dds, pcx and psd,
+/// which carry output settings (a bit depth) that no member can ever write.
+/// Its order indexes the per-format setting arrays (Settings::bpp).
+inline constexpr std::size_t kOutputCatalogueSize = 23;
+
 std::span<const InputFormat> InputFormats();
+
+/// The output map: the first rows of the catalogue, those the saver writes.
 std::span<const OutputFormat> OutputFormats();
+
+/// Every row of the output catalogue, map first.
+std::span<const OutputFormat> OutputCatalogue();
+
+/// The position of an extension (exact) in OutputCatalogue(), or nothing.
+std::optional<std::size_t> OutputCatalogueIndex(std::string_view extension);
 
 /// Every input key whose canonical format is on `input_extensions`, in the
 /// order of that list, aliases in catalogue order.

@@ -248,7 +248,8 @@ TEST_F(WorkerTest, PublishesThePreviousFilesDuration) {
   EXPECT_EQ((std::vector<std::int64_t>{0, 0, 1000}), published);
 }
 
-TEST_F(WorkerTest, OriginalTimestampCopiesTheInputsTime) {
+TEST_F(WorkerTest, TimestampsCopyTheInputsTimeOrReadTheCustomOneAsWallClock) {
+  ScopedEnv zone("TZ", "UTC-3");  // three hours east of UTC
   AddFiles(1);
   SetModificationTime(out_.Path("f1.pcd"), 1000000000);
   converter_.levels[3] = FakeProcessRunner::Writes();
@@ -259,7 +260,7 @@ TEST_F(WorkerTest, OriginalTimestampCopiesTheInputsTime) {
   settings_.file_timestamp = codes::kCustomTime;
   settings_.custom_timestamp = 1200000000;
   ASSERT_EQ(1, RunWorkerAndWait(job_, list_, settings_, progress_, env_));
-  EXPECT_EQ(1200000000, ModificationTime(out_.Path("f1.tiff")).value_or(0));
+  EXPECT_EQ(1200000000 - 3 * 3600, ModificationTime(out_.Path("f1.tiff")).value_or(0));
 }
 
 TEST_F(WorkerTest, KeptSubfoldersAreCreatedLevelByLevel) {

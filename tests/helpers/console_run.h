@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@ struct ConsoleResult {
   std::vector<std::string> lines;  // standard output, split at LF
   std::string out;                 // standard output as written
   std::string err;                 // standard error as written
+  bool waited = false;             // at a terminal: still running when the prompt showed
 };
 
 /// Environment changes for one run: a value sets the variable, nullopt
@@ -51,7 +54,17 @@ class ConsoleSandbox {
   /// unless `env` says otherwise.
   ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {}) const;
 
+  /// Runs like Run, but with standard input on a terminal of its own: once
+  /// standard output holds the line `prompt`, `keys` are typed; then the
+  /// terminal hangs up (at once when `keys` is empty).
+  ConsoleResult RunAtTerminal(const std::vector<std::string>& args, const std::string& prompt,
+                              const std::string& keys, const EnvChanges& env = {}) const;
+
  private:
+  // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
+  pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd) const;
+  ConsoleResult Finish(pid_t pid) const;
+
   ScratchFolder root_;
   std::string cwd_, tmp_, runtime_;
 };

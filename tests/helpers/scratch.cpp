@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -44,6 +45,7 @@ ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
     setenv(name_.c_str(), value->c_str(), 1);
   else
     unsetenv(name_.c_str());
+  tzset();  // localtime_r reads TZ only when told to
 }
 
 ScopedEnv::~ScopedEnv() {
@@ -51,4 +53,5 @@ ScopedEnv::~ScopedEnv() {
     setenv(name_.c_str(), old_->c_str(), 1);
   else
     unsetenv(name_.c_str());
+  tzset();
 }
