@@ -75,8 +75,8 @@ inline constexpr UpdateMessage kAskScheduledCheck = {UpdateMessage::Box::kYesNoQ
 int UpdateIntervalDays(int update_range);
 
 /// Whether the window start should offer a check: `Update Range` is not 5
-/// (never) and `Update Date` plus the interval lies before `now`. `now` must be
-/// read from the same clock that writes `Update Date`. When it is due, the
+/// (never) and `Update Date` plus the interval lies before `now`, both in the
+/// date settings' unit (WallClockNow(), platform/clock.h). When it is due, the
 /// window asks, runs the check on yes, and sets `Update Date` to `now` whatever
 /// the answer; a check from the menu leaves `Update Date` alone.
 bool UpdateCheckDue(int update_range, std::int64_t update_date, std::int64_t now);
