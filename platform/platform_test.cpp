@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/install_paths.h"
 #include "platform/instance_lock.h"
 #include "platform/process.h"
 #include "tests/helpers/scratch.h"
@@ -138,4 +139,21 @@ TEST(WallClock, ReadsTheDateSettingsInTheCurrentZone) {
   ScopedEnv zone("TZ", "UTC-3");
   EXPECT_NEAR(static_cast<double>(std::time(nullptr) + 3 * 3600),
               static_cast<double>(WallClockNow()), 5);
+}
+
+TEST(FindProgramData, LooksBesideTheProgramThenBelowItsPrefixThenTheConfiguredOne) {
+  ScratchFolder root;
+  const std::string below = "share/doc/marlenta/manual.html";
+  const auto make = [&](const std::string& relative) {
+    std::filesystem::create_directories(std::filesystem::path(root.Path(relative)).parent_path());
+    ASSERT_TRUE(WriteFile(root.Path(relative), "<html>"));
+  };
+  const std::string bin = root.Path("usr/bin/"), elsewhere = root.Path("opt");
+  EXPECT_EQ("", FindProgramData(bin, "manual.html", below, elsewhere));
+  make("opt/" + below);
+  EXPECT_EQ(root.Path("opt/" + below), FindProgramData(bin, "manual.html", below, elsewhere));
+  make("usr/" + below);
+  EXPECT_EQ(root.Path("usr/" + below), FindProgramData(bin, "manual.html", below, elsewhere));
+  make("usr/bin/manual.html");
+  EXPECT_EQ(bin + "manual.html", FindProgramData(bin, "manual.html", below, elsewhere));
 }

@@ -1,13 +1,13 @@
 #include "services/themes.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "app/program.h"
 #include "persist/ini.h"
 #include "platform/files.h"
+#include "platform/install_paths.h"
 #include "services/theme_config.h"
 #include "services/zip_archive.h"
 
@@ -71,12 +71,13 @@ std::vector<SlotRequest> RequestsFor(const std::string& config, int ui_size, Ico
 }  // namespace
 
 std::string ThemeFolder(const std::string& program_folder) {
-  const std::string beside = program_folder + "gfx/";
-  if (IsFolder(beside))
-    return beside;
-  std::string installed =
-      (std::filesystem::path(program_folder) / ".." / "share/marlenta/gfx/").lexically_normal();
-  return installed;
+  std::string found =
+      FindProgramData(program_folder, "gfx/", "share/marlenta/gfx/", ConfiguredInstallPrefix());
+  if (found.empty())
+    return program_folder + "gfx/";  // nowhere: the scan finds nothing there
+  if (found.back() != '/')
+    found += '/';
+  return found;
 }
 
 ThemeTable ScanThemes(const std::string& theme_folder) {

@@ -21,8 +21,8 @@ struct ThemeEntry {
 using ThemeTable = std::vector<ThemeEntry>;
 
 /// The theme folder, with a trailing '/': gfx/ in `program_folder` when it
-/// exists, else share/marlenta/gfx/ of the install prefix (the folder above
-/// the program's).
+/// exists (a build folder), else share/marlenta/gfx/ of the prefix the
+/// program sits in, else of the configured install prefix.
 std::string ThemeFolder(const std::string& program_folder);
 
 /// Every file "<key>.zip" directly in `theme_folder`, sorted by name, with its

@@ -145,7 +145,8 @@ TEST(LoadThemePictures, WhatCannotBeReadLeavesTheSlotAlone) {
 
 TEST(ThemeFolder, PrefersGfxBesideTheProgramThenTheInstalledShare) {
   ScratchFolder prefix;
-  ASSERT_TRUE(MakeFolder(prefix.Path("bin")));
+  for (const char* level : {"bin", "share", "share/marlenta", "share/marlenta/gfx"})
+    ASSERT_TRUE(MakeFolder(prefix.Path(level)));
   EXPECT_EQ(prefix.Path("share/marlenta/gfx/"), ThemeFolder(prefix.Path("bin/")));
   ASSERT_TRUE(MakeFolder(prefix.Path("bin/gfx")));
   EXPECT_EQ(prefix.Path("bin/gfx/"), ThemeFolder(prefix.Path("bin/")));
