@@ -19,7 +19,7 @@ case "$target" in
     printf '\x06\x04ThemeNameName=x\r\n[theme]\r\nname = a=b \t\r\n' > "$corpus/seed-case"
     ;;
   http_reply)
-    sources=(services/http_get.cpp services/update_check.cpp app/program.cpp
+    sources=(services/http_get.cpp services/update_check.cpp settings/product.cpp
       platform/environment_posix.cpp platform/tcp_connection_posix.cpp)
     printf 'HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n321\r\n' > "$corpus/seed-newer"
     printf '\x00HTTP/1.0 404 Not Found\r\n\r\n<html>0320' > "$corpus/seed-error"
