@@ -8,6 +8,7 @@
 #include "persist/ini.h"
 #include "platform/files.h"
 #include "platform/install_paths.h"
+#include "platform/text_case.h"
 #include "services/theme_config.h"
 #include "services/zip_archive.h"
 
@@ -102,6 +103,20 @@ std::string ThemeDisplayName(const std::string& theme_folder, const std::string&
     return "";
   const std::string head = config->second.substr(0, kDisplayNameBytes);
   return DecodeIniText(ThemeConfigValue(head, "Theme", "Name"));
+}
+
+std::vector<ThemeEntry> ThemeListItems(const ThemeTable& themes) {
+  std::vector<std::pair<std::string, ThemeEntry>> keyed;
+  for (const ThemeEntry& theme : themes) {
+    if (!theme.display_name.empty())
+      keyed.emplace_back(ToLower(theme.key), theme);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ThemeEntry> items;
+  for (auto& [folded, theme] : keyed)
+    items.push_back(std::move(theme));
+  return items;
 }
 
 int ToolbarIconSize(int ui_size) {
