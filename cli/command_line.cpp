@@ -110,6 +110,7 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
   env.runner = &runner;
   env.clock = &clock;
   env.converter = FindConverter(ProgramFolder());
+  env.converter_tells_failures = IsOwnConverter(env.converter);
   const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
   if (parsed.pause) {
     console.Print("Press any key to exit.");

@@ -50,10 +50,13 @@ bool NamesTheSameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env) {
+bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err) {
+  std::string ignored;
+  if (!err)
+    err = &ignored;
   const std::string input = job.current_input_path;
   const std::string temp_path = env.temp_folder + NameWithoutExtension(input) + ".tga";
-  Picture pic = DecodePhotoCd(input, temp_path, env);
+  Picture pic = DecodePhotoCd(input, temp_path, env, err);
   if (!pic) {
     RemoveFile(temp_path);
     return false;

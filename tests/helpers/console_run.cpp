@@ -1,6 +1,8 @@
 #include "tests/helpers/console_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +57,8 @@ void ConsoleSandbox::PhotoCd(const std::string& relative) {
 }
 
 ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
-                                  const std::map<std::string, std::string>& env) const {
+                                  const std::map<std::string, std::string>& env,
+                                  long file_size_limit) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -96,6 +99,13 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(cwd_.c_str()) != 0)
       _exit(127);
+    if (file_size_limit > 0) {
+      const struct rlimit limit = {static_cast<rlim_t>(file_size_limit),
+                                   static_cast<rlim_t>(file_size_limit)};
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(127);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);

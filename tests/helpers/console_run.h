@@ -39,9 +39,12 @@ class ConsoleSandbox {
 
   /// Runs the executable with `args`, extra environment variables on top
   /// of the sandbox's own; MARLENTA_CONVERTER is the fake converter unless
-  /// `env` says otherwise.
+  /// `env` says otherwise. A `file_size_limit` above 0 makes every write
+  /// beyond that many bytes fail (RLIMIT_FSIZE with SIGXFSZ ignored, passed
+  /// on to the converter), the way a full disk makes them fail.
   ConsoleResult Run(const std::vector<std::string>& args,
-                    const std::map<std::string, std::string>& env = {}) const;
+                    const std::map<std::string, std::string>& env = {},
+                    long file_size_limit = 0) const;
 
  private:
   ScratchFolder root_;
