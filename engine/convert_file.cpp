@@ -6,6 +6,7 @@
 #include "engine/naming.h"
 #include "engine/output_depth.h"
 #include "engine/pipeline.h"
+#include "engine/save.h"
 #include "engine/watermark.h"
 #include "platform/files.h"
 
@@ -66,19 +67,22 @@ bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::strin
 
   pic = ApplyEdits(std::move(pic), job, s, env);
   pic = ConvertToOutputDepth(std::move(pic), job);
-  if (pic) {
-    FreeImage_SetDotsPerMeterX(pic.get(), resolution.x);
-    FreeImage_SetDotsPerMeterY(pic.get(), resolution.y);
+  RemoveFile(temp_path);
+  if (!pic) {
+    *err = "the edits or the conversion to " + std::to_string(job.output_bit_depth)
+           + " bits left no picture";
+    return false;
   }
+  FreeImage_SetDotsPerMeterX(pic.get(), resolution.x);
+  FreeImage_SetDotsPerMeterY(pic.get(), resolution.y);
   job.output_path = OutputPath(job.output_folder, job.current_subfolder, s.keep_subfolders != 0,
                                s.filename_mask, PlaceholdersOf(job, *env.clock));
   // A mask such as "%filename%.pcd" would name the input itself; saving
   // there would destroy the only copy of the picture.
-  if (NamesTheSameFile(job.output_path, input))
-    pic.reset();
-  const bool saved = pic && FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
-                                           pic.get(), job.output_path.c_str(), job.save_flags);
-  pic.reset();
-  RemoveFile(temp_path);
-  return saved;
+  if (NamesTheSameFile(job.output_path, input)) {
+    *err = "the output name " + job.output_path + " is the input file itself";
+    return false;
+  }
+  return SavePicture(pic.get(), static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
+                     job.save_flags, job.output_path, err);
 }
