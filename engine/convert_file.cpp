@@ -75,8 +75,12 @@ bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::strin
   }
   FreeImage_SetDotsPerMeterX(pic.get(), resolution.x);
   FreeImage_SetDotsPerMeterY(pic.get(), resolution.y);
-  job.output_path = OutputPath(job.output_folder, job.current_subfolder, s.keep_subfolders != 0,
-                               s.filename_mask, PlaceholdersOf(job, *env.clock));
+  const std::optional<std::string> output =
+      OutputPath(job.output_folder, job.current_subfolder, s.keep_subfolders != 0, s.filename_mask,
+                 PlaceholdersOf(job, *env.clock), err);
+  if (!output)
+    return false;
+  job.output_path = *output;
   // A mask such as "%filename%.pcd" would name the input itself; saving
   // there would destroy the only copy of the picture.
   if (NamesTheSameFile(job.output_path, input)) {

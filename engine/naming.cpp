@@ -1,5 +1,6 @@
 #include "engine/naming.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -128,8 +129,32 @@ std::string ExpandMask(std::string_view mask, const PlaceholderValues& values) {
   return ReplacePlaceholders(std::move(text), values);
 }
 
-std::string OutputPath(const std::string& output_folder, const std::string& subfolder,
-                       bool keep_subfolders, std::string_view mask,
-                       const PlaceholderValues& values) {
-  return output_folder + (keep_subfolders ? subfolder : std::string()) + ExpandMask(mask, values);
+bool StaysInside(std::string_view name) {
+  if (name.starts_with('/'))
+    return false;
+  int depth = 0;
+  while (!name.empty()) {
+    const std::size_t slash = std::min(name.find('/'), name.size());
+    const std::string_view component = name.substr(0, slash);
+    if (component == "..") {
+      if (--depth < 0)
+        return false;
+    } else if (!component.empty() && component != ".") {
+      ++depth;
+    }
+    name.remove_prefix(std::min(slash + 1, name.size()));
+  }
+  return true;
+}
+
+std::optional<std::string> OutputPath(const std::string& output_folder,
+                                      const std::string& subfolder, bool keep_subfolders,
+                                      std::string_view mask, const PlaceholderValues& values,
+                                      std::string* err) {
+  const std::string name = (keep_subfolders ? subfolder : std::string()) + ExpandMask(mask, values);
+  if (!StaysInside(name)) {
+    *err = "the output name " + name + " lies outside the output folder";
+    return std::nullopt;
+  }
+  return output_folder + name;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,17 @@ std::string ReplacePlaceholders(std::string text, const PlaceholderValues& value
 /// The mask lower-cased, "%filename%.%ext%" when empty, then every placeholder.
 std::string ExpandMask(std::string_view mask, const PlaceholderValues& values);
 
+/// Whether a name below a folder stays inside it: not absolute, and no ".."
+/// component climbing above the folder ("a/../b" stays, "a/../../b" leaves).
+/// Only the text is looked at.
+bool StaysInside(std::string_view name);
+
 /// Output folder + (subfolder when kept) + expanded mask. Nothing in it is
-/// checked or changed: a name the file system refuses makes the save fail.
-std::string OutputPath(const std::string& output_folder, const std::string& subfolder,
-                       bool keep_subfolders, std::string_view mask,
-                       const PlaceholderValues& values);
+/// changed, and the only check is that it stays inside the output folder
+/// (a mask such as "../%filename%" or "/etc/%filename%" would write
+/// elsewhere): otherwise nothing, with the reason in `err`. A name the file
+/// system refuses makes the save fail.
+std::optional<std::string> OutputPath(const std::string& output_folder,
+                                      const std::string& subfolder, bool keep_subfolders,
+                                      std::string_view mask, const PlaceholderValues& values,
+                                      std::string* err);

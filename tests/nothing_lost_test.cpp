@@ -98,6 +98,35 @@ TEST(FullTemporaryFolder, FailsTheFileInsteadOfShrinkingIt) {
   EXPECT_EQ(0, CountEntries(box.tmp()));
 }
 
+TEST(Masks, ANameOutsideTheOutputFolderFailsTheFile) {
+  ConsoleSandbox box;
+  box.PhotoCd("in.pcd");
+  box.MakeFolders("deep/o2");
+  box.Write("climb.ini", "[CLI]\n--filename-mask=../../%filename%.%ext%\n");
+  const Lines before = Tree(box.cwd());
+  const Lines cases[] = {
+      {"--filename-mask=../../%filename%.%ext%"},
+      {"--profile=climb.ini"},
+      {"--filename-mask=" + box.Path("%filename%.%ext%")},
+  };
+  for (const Lines& options : cases) {
+    SCOPED_TRACE(options.front());
+    Lines args = {"-q", "-i", "in.pcd", "-o", "deep/o2"};
+    args.insert(args.end(), options.begin(), options.end());
+    const ConsoleResult r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
+    EXPECT_EQ(before, Tree(box.cwd()));
+  }
+  // A name that comes back into the output folder is the mask's own business.
+  box.MakeFolders("deep/o2/x");
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "in.pcd", "-o", "deep/o2", "--filename-mask=x/../%filename%.%ext%"},
+              {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_TRUE(fs::exists(box.Path("deep/o2/in.tiff")));
+}
+
 TEST(Links, ALinkAtTheOutputNameIsReplacedNotWrittenThrough) {
   ConsoleSandbox box;
   box.PhotoCd("ow/in.pcd");
