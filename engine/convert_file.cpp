@@ -81,10 +81,16 @@ bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::strin
   if (!output)
     return false;
   job.output_path = *output;
-  // A mask such as "%filename%.pcd" would name the input itself; saving
-  // there would destroy the only copy of the picture.
+  // Outputs of earlier runs are replaced without asking, but a Photo CD file
+  // standing at the output name is an original: a mask such as
+  // "%filename%.pcd" or "other.pcd" must never turn it into a TIFF. A link
+  // standing there is replaced itself, so the file it points to is safe.
   if (NamesTheSameFile(job.output_path, input)) {
     *err = "the output name " + job.output_path + " is the input file itself";
+    return false;
+  }
+  if (!IsSymbolicLink(job.output_path) && IsImagePac(job.output_path)) {
+    *err = "the output name " + job.output_path + " is a Photo CD file, which is never replaced";
     return false;
   }
   return SavePicture(pic.get(), static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),

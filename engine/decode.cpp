@@ -43,15 +43,8 @@ bool RunConverter(const std::string& input, int level, const std::string& temp_p
 // carries the image pac signature and is long enough to hold the Base
 // picture goes to it.
 bool HoldsBasePicture(const std::string& path) {
-  constexpr std::int64_t kSignatureAt = 0x800;
   constexpr std::int64_t kBaseEnd = 0x30000 + 768 * 512 * 3 / 2;
-  constexpr char kSignature[] = "PCD_IPI";
-  if (FileSize(path) < kBaseEnd)
-    return false;
-  std::ifstream file(path, std::ios::binary);
-  char bytes[sizeof kSignature - 1] = {};
-  file.seekg(kSignatureAt);
-  return file.read(bytes, sizeof bytes) && std::memcmp(bytes, kSignature, sizeof bytes) == 0;
+  return FileSize(path) >= kBaseEnd && IsImagePac(path);
 }
 
 Picture Load(const std::string& input, const std::string& temp_path) {
@@ -96,6 +89,15 @@ std::vector<std::string> ConverterArguments(const std::string& converter, const 
           "TopLeft",
           "pcd:" + Absolute(input) + "[" + std::to_string(level) + "]",
           "tga:" + tga};
+}
+
+bool IsImagePac(const std::string& path) {
+  constexpr std::int64_t kSignatureAt = 0x800;
+  constexpr char kSignature[] = "PCD_IPI";
+  std::ifstream file(path, std::ios::binary);
+  char bytes[sizeof kSignature - 1] = {};
+  file.seekg(kSignatureAt);
+  return file.read(bytes, sizeof bytes) && std::memcmp(bytes, kSignature, sizeof bytes) == 0;
 }
 
 bool IsOwnConverter(std::string_view converter) {

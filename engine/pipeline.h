@@ -34,6 +34,9 @@ struct EngineEnv {
   bool converter_tells_failures = false;
 };
 
+/// Whether the file at `path` carries the Photo CD image pac signature.
+bool IsImagePac(const std::string& path);
+
 /// The converter's argument vector for one level of `input` into `tga`.
 std::vector<std::string> ConverterArguments(const std::string& converter, const std::string& input,
                                             int level, const std::string& tga);

@@ -9,6 +9,9 @@ std::int64_t FileSize(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
+/// Whether `path` itself is a symbolic link (it is not followed).
+bool IsSymbolicLink(const std::string& path);
+
 /// Creates one folder level; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
 

@@ -25,6 +25,12 @@ bool IsFolder(const std::string& path) {
   return FileSize(path) == -2;
 }
 
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0777) == 0)
     return true;

@@ -127,17 +127,32 @@ TEST(Masks, ANameOutsideTheOutputFolderFailsTheFile) {
   EXPECT_TRUE(fs::exists(box.Path("deep/o2/in.tiff")));
 }
 
-TEST(Links, ALinkAtTheOutputNameIsReplacedNotWrittenThrough) {
+TEST(Originals, NoPhotoCdFileOrLinkedFileIsEverWrittenOver) {
   ConsoleSandbox box;
   box.PhotoCd("ow/in.pcd");
   box.PhotoCd("ow/other.pcd");
   const std::string original = Slurp(box.Path("ow/other.pcd"));
+  // A mask naming another Photo CD file beside the input.
+  ConsoleResult r =
+      box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=other.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(original, Slurp(box.Path("ow/other.pcd")));
+
+  // A link standing at the output name is replaced, not written through.
   fs::create_symlink("other.pcd", box.Path("ow/in.tiff"));
-  const ConsoleResult r = box.Run({"-q", "-i", "ow/in.pcd"}, {{"FAKE_LEVELS", "3"}});
+  r = box.Run({"-q", "-i", "ow/in.pcd"}, {{"FAKE_LEVELS", "3"}});
   EXPECT_EQ(0, r.status);
   EXPECT_FALSE(fs::is_symlink(box.Path("ow/in.tiff")));
   EXPECT_EQ((SavedPicture{768, 512, 24}), ReadSaved(box.Path("ow/in.tiff")));
   EXPECT_EQ(original, Slurp(box.Path("ow/other.pcd")));
+
+  // An earlier output is replaced as always, also under a Photo CD name.
+  r = box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=out.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  r = box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=out.pcd", "--tiff-bpp=8"},
+              {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(8, ReadSaved(box.Path("ow/out.pcd")).bpp);
 }
 
 }  // namespace
