@@ -2,8 +2,8 @@
 """Whole-job benchmark of the console tool against the bare converter.
 
 For a set of generated Photo CD files (ImageMagick's built-in pictures
-written as Base-only files, plus the project's shared samples when they are
-there: 4Base, 16Base, portrait, truncated), this runs
+written as Base-only files, plus the sample files of tests/data/ when they
+are there: 4Base, 16Base, portrait, truncated), this runs
 
     marlenta -i <folder> -o <out>           (default converter lookup)
 
@@ -119,7 +119,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(root, "build"))
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--samples", default=os.path.join(root, "..", "shared", "samples"))
+    parser.add_argument("--samples", default=os.path.join(root, "tests", "data"))
     args = parser.parse_args()
     marlenta = os.path.join(os.path.abspath(args.build), "marlenta")
 

@@ -8,7 +8,7 @@
 #      the chroma-residual chart against the chart's source picture for both.
 # Usage: bench/converter_bench.sh [BUILD_DIR [SOURCES_DIR]]
 #   BUILD_DIR defaults to build/. SOURCES_DIR holds the sample sources that
-#   ../shared/tools/make_samples.sh keeps when given a second folder; without
+#   tools/make_samples.sh keeps when given a second folder; without
 #   it they are drawn anew into a scratch folder (about a minute).
 # Needs /usr/bin/time (Debian package "time") and ImageMagick.
 set -euo pipefail
@@ -16,8 +16,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 pcd=$(realpath "$build/marlenta-pcd")
 im=/usr/bin/convert
-samples=$(realpath ../shared/samples)
-tools=$(realpath ../shared/tools)
+samples=$(realpath tests/data)
+tools=$(realpath tools)
 runs=${RUNS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/marlenta-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT

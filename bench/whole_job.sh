@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-job figures of the console front end: `marlenta -i <folder> -o <out>`
-# on a folder holding every shared sample, first with the default converter
+# on a folder holding every sample file of tests/data/, first with the default converter
 # lookup ($MARLENTA_CONVERTER unset: marlenta-pcd beside marlenta), then with
 # $MARLENTA_CONVERTER naming each converter through a wrapper that logs its
 # calls. Prints wall time, peak memory of the job and its converter runs,
@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 marlenta=$build/marlenta
-samples=$(realpath ../shared/samples)
+samples=$(realpath tests/data)
 work=$(mktemp -d "${TMPDIR:-/tmp}/marlenta-job.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/in"

@@ -1,21 +1,19 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
-#include <ctime>
 #include <random>
 #include <string_view>
 
-#include "app/program.h"
 #include "cli/batch_job.h"
 #include "cli/console.h"
 #include "cli/help.h"
 #include "cli/options.h"
-#include "platform/clock.h"
+#include "engine/system_engine.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/terminal.h"
 #include "services/job_reset.h"
 #include "settings/extensions.h"
+#include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {
@@ -90,7 +88,7 @@ const SpecialStart* FindSpecialStart(const std::string& first) {
 ResetContext ConsoleDefaults() {
   ResetContext context;
   context.keep_proportions = true;  // a console run starts with `Keep Aspect Ratio` off
-  context.now = static_cast<std::int64_t>(std::time(nullptr));
+  context.now = WallClockNow();
   context.first_input_extension = kInputExtensions.front();
   context.first_output_extension = kOutputExtensions.front();
   return context;
@@ -104,15 +102,11 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
     console.Print(kWebAddress);
     console.Print(" ");
   }
-  PosixProcessRunner runner;
-  SystemClock clock;
-  EngineEnv env;
-  env.runner = &runner;
-  env.clock = &clock;
-  env.converter = FindConverter(ProgramFolder());
-  env.converter_tells_failures = IsOwnConverter(env.converter);
-  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
-  if (parsed.pause) {
+  SystemEngine engine(ProgramFolder());
+  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, engine.env());
+  // Without a terminal there is no key to wait for, and a script's output
+  // must not end in a prompt nobody answers.
+  if (parsed.pause && IsTerminal(stdin)) {
     console.Print("Press any key to exit.");
     WaitForKey();
   }

@@ -1,7 +1,5 @@
 #include "cli/job_checks.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 
@@ -11,35 +9,13 @@
 
 namespace {
 
-struct RangeCheck {
-  std::string_view key;  // in [Output]
-  int low, high;
-  std::string_view message;
-};
-
-// Checks a format makes after its bit depth.
-constexpr RangeCheck kRangeChecks[] = {
-    {"JPG Quality", 1, 100, "Invalid jpg-quality value"},
-    {"WEBP Quality", 1, 100, "Invalid webp-quality value"},
-};
-
-// Debug labels that are not simply the key.
-std::string_view Label(const SettingRow& row) {
-  return row.key == "JPG Chroma" ? std::string_view("JPG Chroma Subsampling") : row.key;
-}
-
-bool IsBitDepthRow(const SettingRow& row) {
-  return row.key.size() > 4 && row.key.substr(row.key.size() - 4) == " BPP";
-}
-
 // The lines of one format's settings in one group, in table order.
 void PrintFormatLines(const Settings& s, std::string_view group, std::string_view extension,
                       const DebugPrint& debug) {
   if (!debug)
     return;
-  for (const SettingRow& row : SettingRows())
-    if (row.group == group && row.format == extension)
-      debug(std::string(Label(row)) + ": " + DebugValue(s, row));
+  for (const SettingRow* row : FormatRows(group, extension))
+    debug(std::string(row->debug) + ": " + DebugValue(s, *row));
 }
 
 std::string Lower(std::string_view text) {
@@ -65,22 +41,6 @@ std::string DebugValue(const Settings& s, const SettingRow& row) {
   return FieldText(s, row);
 }
 
-std::optional<std::string> NormaliseFolder(std::string& folder, const std::string& current_folder,
-                                           const FolderCheck& check) {
-  if (folder.compare(0, 2, "..") == 0)
-    return std::string(check.incorrect);
-  if (folder.empty() || folder.front() != '/') {
-    if (folder.compare(0, 2, "./") == 0)
-      folder.erase(0, 2);
-    folder.insert(0, current_folder);
-  }
-  if (folder.empty() || folder.back() != '/')
-    folder += '/';
-  if (!IsFolder(folder) || access(folder.c_str(), check.access) != 0)
-    return std::string(check.invalid);
-  return std::nullopt;
-}
-
 bool NamesFile(std::string_view input) {
   const std::size_t slash = input.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? input : input.substr(slash + 1);
@@ -90,23 +50,22 @@ bool NamesFile(std::string_view input) {
   return last.find_first_of(" \t", dot) == std::string_view::npos;
 }
 
+std::optional<std::string> CheckValue(const SettingRow& row, const Settings& s) {
+  if (PassesCheck(row, s))
+    return std::nullopt;
+  // The refusal names the option that sets the value: "--JPG-QUALITY" gives
+  // "Invalid jpg-quality value".
+  const std::string_view option = row.option.substr(row.option.starts_with("--") ? 2 : 0);
+  return "Invalid " + Lower(option) + " value";
+}
+
 std::optional<std::string> CheckFormats(const Settings& s, const JobState& job,
                                         const DebugPrint& debug) {
-  PrintFormatLines(s, "Input", job.input_extension, debug);
-  PrintFormatLines(s, "Output", job.output_extension, debug);
-  for (const SettingRow& row : SettingRows()) {
-    if (row.group != "Output" || row.format != job.output_extension || !IsBitDepthRow(row))
-      continue;
-    if (!IsValidBitDepth(job.output_extension, static_cast<int>(NumericValue(s, row))))
-      return "Invalid " + Lower(job.output_extension) + "-bpp value";
-  }
-  for (const RangeCheck& check : kRangeChecks) {
-    const SettingRow* row = FindSetting("Output", check.key);
-    if (!row || row->format != job.output_extension)
-      continue;
-    const std::int64_t value = NumericValue(s, *row);
-    if (value < check.low || value > check.high)
-      return std::string(check.message);
-  }
+  PrintFormatLines(s, kInputGroup, job.input_extension, debug);
+  PrintFormatLines(s, kOutputGroup, job.output_extension, debug);
+  // Checks follow all the lines; the bit depth comes first in every format.
+  for (const SettingRow* row : FormatRows(kOutputGroup, job.output_extension))
+    if (auto error = CheckValue(*row, s))
+      return error;
   return std::nullopt;
 }

@@ -71,7 +71,7 @@ TEST(CheckFormats, EveryFormatRowPrintsAndChecksItsOwnSettings) {
        {"TIFF BPP: 0", "TIFF Compression: none", "TIFF Color Mode: rgb"},
        std::nullopt},
       {"tiff",
-       [](Settings& s) { s.tiff_bpp = 16; },
+       [](Settings& s) { s.bpp[*OutputCatalogueIndex("tiff")] = 16; },
        {"TIFF BPP: 16", "TIFF Compression: none", "TIFF Color Mode: rgb"},
        "Invalid tiff-bpp value"},
       {"jpg",
@@ -138,6 +138,24 @@ TEST(CheckEdits, WatermarkRowsShowJoinedValues) {
                               s, [&](const std::string& line) { lines.push_back(line); }, &font));
   EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Watermark offset (x/y): 3/10"));
   EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Watermark position: bottomright"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckValue, RefusalsNameTheOptionThatSetsTheValue) {
+  for (const SettingRow& row : SettingRows())
+    if (row.check == Check::kInRange || row.check == Check::kNotZero
+        || row.check == Check::kBitDepth) {
+      EXPECT_FALSE(row.option.empty()) << row.key;
+    }
+  Settings s = Defaults();
+  s.image_width = 0;
+  s.bpp[*OutputCatalogueIndex("psd")] = 8;
+  EXPECT_EQ("Invalid width value", CheckValue(*FindSetting("Transform", "Image Width"), s));
+  EXPECT_EQ("Invalid psd-bpp value", CheckValue(*BitDepthRow("psd"), s));
+  EXPECT_EQ(std::nullopt, CheckValue(*BitDepthRow("tiff"), s));
 }
 
 }  // namespace

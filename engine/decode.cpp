@@ -23,6 +23,8 @@ std::string Absolute(const std::string& path) {
 // full temporary folder, so the file fails with the reason in `err`.
 bool RunConverter(const std::string& input, int level, const std::string& temp_path, EngineEnv& env,
                   std::string* err) {
+  if (env.progress)
+    env.progress->WaitWhilePaused();
   const ProcessResult result =
       env.runner->Run(ConverterArguments(env.converter, input, level, temp_path));
   if (result.Succeeded())

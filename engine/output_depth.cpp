@@ -1,9 +1,7 @@
 #include "engine/output_depth.h"
 
 #include <algorithm>
-#include <cctype>
-#include <span>
-#include <string>
+#include <optional>
 
 #include "engine/job.h"
 #include "settings/formats.h"
@@ -11,107 +9,23 @@
 
 namespace {
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x))
-           == std::toupper(static_cast<unsigned char>(y));
-  });
-}
+// ---- Save flags: each output setting adds its part by its row's rule.
 
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-const SettingRow* OutputRow(std::string_view key) {
-  return FindSetting("Output", key);
-}
-
-// ---- Save flags: each format ORs the parts of its row together.
-
-struct NamedFlag {
-  std::string_view name;  // the setting's value name
-  std::int32_t flag;
-};
-
-enum class Rule {
-  kByName,     // the flag listed for the setting's value name, else 0
-  kWhenOn,     // `flag` when the setting is on
-  kValue,      // the setting's number itself (a quality)
-  kWebpValue,  // the quality, except that 100 means lossless
-  kConstant,   // always `flag`
-};
-
-struct FlagPart {
-  std::string_view key;  // in [Output]
-  Rule rule;
-  std::span<const NamedFlag> names = {};
-  std::int32_t flag = 0;
-};
-
-struct FormatFlags {
-  std::string_view extension;
-  std::span<const FlagPart> parts;
-};
-
-// clang-format off
-constexpr NamedFlag kTiffCompression[] = {
-    {"NONE", 0x0800}, {"CCITTFAX3", 0x1000}, {"CCITTFAX4", 0x2000}, {"PACKBITS", 0x0100},
-    {"DEFLATE", 0x0200}, {"ADOBEDEFLATE", 0x0400}, {"LZW", 0x4000}, {"JPEG", 0x8000},
-    {"LOGLUV", 0x10000}};
-constexpr NamedFlag kTiffColourMode[] = {{"CMYK", 0x0001}};
-constexpr NamedFlag kBmpCompression[] = {{"RLE", 0x0001}};
-constexpr NamedFlag kExrCompression[] = {
-    {"NONE", 0x0002}, {"ZIP", 0x0004}, {"PIZ", 0x0008}, {"PXR24", 0x0010}, {"B44", 0x0020}};
-constexpr NamedFlag kJpgChroma[] = {
-    {"NONE", 0x10000}, {"LOW", 0x8000}, {"MEDIUM", 0x4000}, {"HIGH", 0x1000}};
-constexpr NamedFlag kJpgSaveAs[] = {{"SIMPLE", 0x40000}, {"OPTIMIZED", 0x20000}, {"PROGRESSIVE", 0x2000}};
-constexpr NamedFlag kPngCompression[] = {{"NONE", 0x0100}, {"ZLIB1", 1}, {"ZLIB6", 6}, {"ZLIB9", 9}};
-constexpr NamedFlag kTgaCompression[] = {{"RLE", 0x0002}};
-
-constexpr FlagPart kTiffParts[] = {{"TIFF Compression", Rule::kByName, kTiffCompression},
-                                   {"TIFF Color Mode", Rule::kByName, kTiffColourMode}};
-constexpr FlagPart kBmpParts[] = {{"BMP Compression", Rule::kByName, kBmpCompression}};
-constexpr FlagPart kExrParts[] = {{"EXR Compression", Rule::kByName, kExrCompression}};
-constexpr FlagPart kJpgParts[] = {{"JPG Quality", Rule::kValue},
-                                  {"JPG Chroma", Rule::kByName, kJpgChroma},
-                                  {"JPG Save As", Rule::kByName, kJpgSaveAs}};
-constexpr FlagPart kJxrParts[] = {{"", Rule::kConstant, {}, 100}};
-constexpr FlagPart kPngParts[] = {{"PNG Compression", Rule::kByName, kPngCompression},
-                                  {"PNG Interlaced", Rule::kWhenOn, {}, 0x0200}};
-constexpr FlagPart kTgaParts[] = {{"TGA Compression", Rule::kByName, kTgaCompression}};
-constexpr FlagPart kWebpParts[] = {{"WEBP Quality", Rule::kWebpValue}};
-
-constexpr FormatFlags kFormatFlags[] = {
-    {"tiff", kTiffParts}, {"bmp", kBmpParts}, {"exr", kExrParts}, {"jpg", kJpgParts},
-    {"jxr", kJxrParts},   {"png", kPngParts}, {"tga", kTgaParts}, {"webp", kWebpParts}};
-
-// clang-format on
-
-std::int32_t PartFlags(const FlagPart& part, const Settings& s) {
-  if (part.rule == Rule::kConstant)
-    return part.flag;
-  const SettingRow* row = OutputRow(part.key);
-  if (!row)
-    return 0;
-  const auto value = static_cast<std::int32_t>(NumericValue(s, *row));
-  switch (part.rule) {
-    case Rule::kByName: {
-      const std::string name = CodeToName(row->names, value);
-      for (const NamedFlag& named : part.names)
-        if (!name.empty() && EqualNoCase(named.name, name))
-          return named.flag;
+std::int32_t SaveFlagsOf(const SettingRow& row, const Settings& s) {
+  const auto value = static_cast<std::int32_t>(NumericValue(s, row));
+  switch (row.saves) {
+    case SaveRule::kNameFlag:
+      for (const ValueName& name : row.names)
+        if (name.code == value)
+          return name.save_flag;
       return 0;
-    }
-    case Rule::kWhenOn:
-      return value != 0 ? part.flag : 0;
-    case Rule::kValue:
+    case SaveRule::kFlagWhenOn:
+      return value != 0 ? row.save_flag : 0;
+    case SaveRule::kNumber:
       return value;
-    case Rule::kWebpValue:
-      return value == 100 ? 0x0100 : value;
-    case Rule::kConstant:
+    case SaveRule::kNumberButFlagAtTop:
+      return row.range && value == row.range->high ? row.save_flag : value;
+    case SaveRule::kNone:
       break;
   }
   return 0;
@@ -172,20 +86,16 @@ Picture ToDepth(Picture pic, int depth, std::string_view extension) {
 }  // namespace
 
 std::int32_t SaveFlags(std::string_view output_extension, const Settings& s) {
-  for (const FormatFlags& format : kFormatFlags) {
-    if (format.extension != output_extension)
-      continue;
-    std::int32_t flags = 0;
-    for (const FlagPart& part : format.parts)
-      flags |= PartFlags(part, s);
-    return flags;
-  }
-  return 0;
+  const std::optional<std::size_t> format = OutputCatalogueIndex(output_extension);
+  std::int32_t flags = format ? OutputCatalogue()[*format].save_flags : 0;
+  for (const SettingRow* row : FormatRows(kOutputGroup, output_extension))
+    flags |= SaveFlagsOf(*row, s);
+  return flags;
 }
 
 int BitDepthSetting(std::string_view output_extension, const Settings& s) {
-  const SettingRow* row = OutputRow(UpperAscii(output_extension) + " BPP");
-  return row && row->format == output_extension ? static_cast<int>(NumericValue(s, *row)) : 0;
+  const SettingRow* row = BitDepthRow(output_extension);
+  return row ? static_cast<int>(NumericValue(s, *row)) : 0;
 }
 
 void PrepareOutput(JobState& job, const Settings& s) {

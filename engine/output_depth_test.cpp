@@ -66,7 +66,7 @@ TEST(PrepareOutput, TakesTheFormatsDepthAndFlags) {
   EXPECT_EQ(0, job.output_bit_depth);
   EXPECT_TRUE(job.automatic_depth);
   EXPECT_EQ(0x0800, job.save_flags);
-  s.tiff_bpp = 8;
+  s.bpp[*OutputCatalogueIndex("tiff")] = 8;
   PrepareOutput(job, s);
   EXPECT_EQ(8, job.output_bit_depth);
   EXPECT_FALSE(job.automatic_depth);

@@ -17,18 +17,6 @@ Picture MakeLayer(const Settings& s, const PlaceholderValues& values, const Wate
   return {};
 }
 
-// The layer goes onto a transparent canvas with FreeImage_Paste at alpha
-// 255, which blends rather than copies: every channel, alpha included,
-// comes out as value × 255 / 256. The canvas is only as large as the layer,
-// since the rest of a picture-sized one would stay transparent.
-Picture OnCanvas(const Picture& layer) {
-  const Size size = SizeOf(layer);
-  Picture canvas = Adopt(FreeImage_AllocateT(FIT_BITMAP, size.width, size.height, 32));
-  if (!canvas || !FreeImage_Paste(canvas.get(), layer.get(), 0, 0, 255))
-    return {};
-  return canvas;
-}
-
 }  // namespace
 
 Picture DrawWatermark(Picture pic, Size size, const Settings& s, const PlaceholderValues& values,
@@ -59,8 +47,9 @@ Picture DrawWatermark(Picture pic, Size size, const Settings& s, const Placehold
   // refuses such a paste.
   if (at.x < 0 || at.y < 0 || at.x + at.width > size.width || at.y + at.height > size.height)
     return pic;
-  const Picture canvas = OnCanvas(layer);
-  if (canvas)
-    CompositeOver(pic.get(), canvas.get(), at.x, at.y);
+  // The layer is composited as it is. Pasting it onto a transparent canvas
+  // first would gain nothing when copied, and blended (FreeImage_Paste at
+  // alpha 255) it would darken every channel, alpha included, by 1/256.
+  CompositeOver(pic.get(), layer.get(), at.x, at.y);
   return pic;
 }

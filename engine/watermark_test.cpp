@@ -13,9 +13,6 @@ namespace {
 
 constexpr Rgb kWhite = {255, 255, 255};
 constexpr Rgb kRed = {255, 0, 0};
-// An opaque red layer over white: the paste onto the canvas at alpha 255
-// makes it (254, 0, 0, 254), and the composite (254 × 254 + 1 × 255) >> 8.
-constexpr Rgb kRedOverWhite = {253, 0, 0};
 
 class ImageWatermark : public ::testing::Test {
  protected:
@@ -85,11 +82,18 @@ TEST_F(ImageWatermark, LayerScalesAlphaAndTurnsGrey) {
   EXPECT_EQ(50, AlphaAt(scaled, 0, 1));
 }
 
+TEST_F(ImageWatermark, AnOpaqueLayerKeepsItsColours) {
+  Settings s = WithPicture(4, 4, kRed);
+  EXPECT_EQ(kRed, ColourAt(Draw(FilledPicture(10, 10, kWhite), s), 0, 0));
+  s.image_greyscale = 1;
+  EXPECT_EQ((Rgb{76, 76, 76}), ColourAt(Draw(FilledPicture(10, 10, kWhite), s), 3, 3));
+}
+
 TEST_F(ImageWatermark, IsCroppedToThePicture) {
   const Picture pic = Draw(FilledPicture(40, 30, kWhite), WithPicture(60, 50, kRed));
   EXPECT_EQ((Size{40, 30}), SizeOf(pic));
-  EXPECT_EQ(kRedOverWhite, ColourAt(pic, 0, 0));
-  EXPECT_EQ(kRedOverWhite, ColourAt(pic, 39, 29));
+  EXPECT_EQ(kRed, ColourAt(pic, 0, 0));
+  EXPECT_EQ(kRed, ColourAt(pic, 39, 29));
 }
 
 TEST_F(ImageWatermark, SitsAtItsPositionInsideTheFrame) {

@@ -30,7 +30,7 @@ cmake --build "$out" -j"$(nproc)" --target "${targets[@]/%/_fuzzer}"
 # the parsers are built for.
 seed() {  # seed TARGET NAME PRINTF-FORMAT
   mkdir -p "$out/corpus/$1"
-  printf "$3" > "$out/corpus/$1/seed-$2"
+  printf -- "$3" > "$out/corpus/$1/seed-$2"
 }
 seed ini config '\xef\xbb\xbf[Config]\r\nCFG = 11\r\n[Transform]\r\nImage Width = 640\r\n[Output]\r\nFilename Mask = %%n%%\r\n'
 seed ini profile '; profile\n[CLI]\n--width=50%%\nfilename-mask="%%filename%%.%%ext%%"\n--invert\n\n[Other]\nx=1\n'

@@ -17,6 +17,27 @@ void SystemClock::SleepMs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+std::int64_t WallClockNow() {
+  return UnixTimeToWallClock(static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+std::int64_t WallClockToUnixTime(std::int64_t wall) {
+  tzset();  // mktime reads $TZ anew; keep both directions in step
+  const std::time_t t = static_cast<std::time_t>(wall);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  tm.tm_isdst = -1;  // the zone's rules decide whether summer time applies
+  return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::int64_t UnixTimeToWallClock(std::int64_t seconds) {
+  tzset();  // localtime_r need not read $TZ again
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return static_cast<std::int64_t>(timegm(&tm));
+}
+
 LocalTime ToLocalTime(std::int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm tm{};

@@ -31,6 +31,10 @@ bool IsSymbolicLink(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool CanAccess(const std::string& path, int mode) {
+  return access(path.c_str(), mode) == 0;
+}
+
 bool MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0777) == 0)
     return true;

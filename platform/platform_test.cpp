@@ -1,11 +1,14 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/install_paths.h"
 #include "platform/instance_lock.h"
 #include "platform/process.h"
 #include "tests/helpers/scratch.h"
@@ -92,15 +95,65 @@ TEST(DataFolder, LivesUnderTheConfigHomeAndIsCreated) {
     setenv("HOME", saved.c_str(), 1);
 }
 
-TEST(FindConverter, PrefersTheVariableThenTheOwnConverter) {
-  ScratchFolder folder;
-  setenv("MARLENTA_CONVERTER", "/opt/conv", 1);
-  EXPECT_EQ("/opt/conv", FindConverter(folder.path()));
-  unsetenv("MARLENTA_CONVERTER");
-  ASSERT_TRUE(WriteFile(folder.Path("marlenta-pcd"), "#!/bin/sh\n"));
-  std::filesystem::permissions(folder.Path("marlenta-pcd"), std::filesystem::perms::owner_all);
-  EXPECT_EQ(folder.Path("marlenta-pcd"), FindConverter(folder.path()));
-  std::filesystem::remove(folder.Path("marlenta-pcd"));
-  const std::string fallback = FindConverter(folder.path());
-  EXPECT_TRUE(fallback == "convert" || fallback == "magick");
+TEST(FindConverter, PrefersTheVariableThenTheOwnConverterThenImageMagick) {
+  ScratchFolder program, bin;
+  ScopedEnv path("PATH", bin.path());
+  const auto make_executable = [](const std::string& file) {
+    ASSERT_TRUE(WriteFile(file, "#!/bin/sh\n"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  };
+  {
+    ScopedEnv chosen("MARLENTA_CONVERTER", "/opt/conv");
+    EXPECT_EQ("/opt/conv", FindConverter(program.path()));
+  }
+  ScopedEnv unset("MARLENTA_CONVERTER", std::nullopt);
+  EXPECT_EQ("magick", FindConverter(program.path()));  // nothing found: the last resort
+  make_executable(bin.Path("convert"));
+  EXPECT_EQ("convert", FindConverter(program.path()));
+  ASSERT_TRUE(WriteFile(program.Path("marlenta-pcd"), "not executable"));
+  EXPECT_EQ("convert", FindConverter(program.path()));
+  make_executable(program.Path("marlenta-pcd"));
+  EXPECT_EQ(program.Path("marlenta-pcd"), FindConverter(program.path()));
+}
+
+TEST(WallClock, ReadsTheDateSettingsInTheCurrentZone) {
+  struct Case {
+    const char* zone;
+    std::int64_t wall, unix_time;
+  };
+
+  const Case cases[] = {
+      {"UTC0", 1200000000, 1200000000},
+      {"UTC-3", 1200000000, 1200000000 - 3 * 3600},  // three hours east of UTC
+      {"EST5", 1200000000, 1200000000 + 5 * 3600},
+      // Central Europe: one hour east in winter, two in summer.
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1610712000, 1610712000 - 3600},  // 2021-01-15 12:00
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1625140800, 1625140800 - 7200},  // 2021-07-01 12:00
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.wall));
+    ScopedEnv zone("TZ", c.zone);
+    EXPECT_EQ(c.unix_time, WallClockToUnixTime(c.wall));
+    EXPECT_EQ(c.wall, UnixTimeToWallClock(c.unix_time));
+  }
+  ScopedEnv zone("TZ", "UTC-3");
+  EXPECT_NEAR(static_cast<double>(std::time(nullptr) + 3 * 3600),
+              static_cast<double>(WallClockNow()), 5);
+}
+
+TEST(FindProgramData, LooksBesideTheProgramThenBelowItsPrefixThenTheConfiguredOne) {
+  ScratchFolder root;
+  const std::string below = "share/doc/marlenta/manual.html";
+  const auto make = [&](const std::string& relative) {
+    std::filesystem::create_directories(std::filesystem::path(root.Path(relative)).parent_path());
+    ASSERT_TRUE(WriteFile(root.Path(relative), "<html>"));
+  };
+  const std::string bin = root.Path("usr/bin/"), elsewhere = root.Path("opt");
+  EXPECT_EQ("", FindProgramData(bin, "manual.html", below, elsewhere));
+  make("opt/" + below);
+  EXPECT_EQ(root.Path("opt/" + below), FindProgramData(bin, "manual.html", below, elsewhere));
+  make("usr/" + below);
+  EXPECT_EQ(root.Path("usr/" + below), FindProgramData(bin, "manual.html", below, elsewhere));
+  make("usr/bin/manual.html");
+  EXPECT_EQ(bin + "manual.html", FindProgramData(bin, "manual.html", below, elsewhere));
 }

@@ -2,6 +2,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/terminal.h"
 
 bool IsTerminal(std::FILE* stream) {
@@ -50,8 +52,10 @@ void WaitForKey() {
   if (isatty(STDIN_FILENO) != 1)
     return;
   RawMode raw(STDIN_FILENO);
+  // Only an interrupted read is tried again: a terminal that hangs up or
+  // an input error ends the wait rather than spinning on it.
   char c = 0;
-  while (read(STDIN_FILENO, &c, 1) < 0) {
+  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
   }
   // A key such as an arrow sends several bytes; drop the rest so they do not
   // reach the shell afterwards.

@@ -18,6 +18,8 @@ packages=(
   xvfb xauth
   python3
   time  # /usr/bin/time, for the peak memory figures of bench/
+  # installing, packaging and checking the installed files
+  desktop-file-utils appstream man-db groff-base dpkg-dev file
 )
 
 missing=()

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "persist/text_table.h"
 #include "platform/text_case.h"
 
 namespace {
@@ -131,21 +130,31 @@ constexpr OutputFormat kOutputFormats[] = {
     {"jp2",  31, "JPEG-2000 File Format",       "8,24,32,48"},
     {"pfm",  32, "Portable Floatmap",           "96"},
     {"webp", 35, "Google WebP Image Format",    "24,32"},
-    {"jxr",  36, "JPEG XR Image Format",        "1,8,16,24,32,48,96"},
+    {"jxr",  36, "JPEG XR Image Format",        "1,8,16,24,32,48,96", 100},  // JXR_LOSSLESS
+    // Settings only; nothing below this line is part of the output map.
+    {"dds",  -1, "DirectDraw Surface",          ""},
+    {"pcx",  -1, "ZSoft Paintbrush",            ""},
+    {"psd",  -1, "Adobe Photoshop",             ""},
 };
 
 // clang-format on
 
-const InputFormat* FindInput(std::string_view extension) {
-  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
-                                [&](const InputFormat& f) { return f.extension == extension; });
-  return it == std::end(kInputFormats) ? nullptr : it;
-}
+static_assert(std::size(kOutputFormats) == kOutputCatalogueSize);
 
+// The map is every row before the first one without a FreeImage id.
+constexpr std::size_t kOutputMapSize = [] {
+  std::size_t n = 0;
+  while (n < std::size(kOutputFormats) && kOutputFormats[n].freeimage_id >= 0)
+    ++n;
+  return n;
+}();
+
+// Only the map: the rows that carry settings alone have no id, depths or label.
 const OutputFormat* FindOutput(std::string_view extension) {
-  const auto* it = std::find_if(std::begin(kOutputFormats), std::end(kOutputFormats),
-                                [&](const OutputFormat& f) { return f.extension == extension; });
-  return it == std::end(kOutputFormats) ? nullptr : it;
+  const std::span<const OutputFormat> map = OutputFormats();
+  const auto it = std::find_if(map.begin(), map.end(),
+                               [&](const OutputFormat& f) { return f.extension == extension; });
+  return it == map.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -155,7 +164,24 @@ std::span<const InputFormat> InputFormats() {
 }
 
 std::span<const OutputFormat> OutputFormats() {
+  return std::span<const OutputFormat>(kOutputFormats).first(kOutputMapSize);
+}
+
+std::span<const OutputFormat> OutputCatalogue() {
   return kOutputFormats;
+}
+
+const InputFormat* FindInputFormat(std::string_view extension) {
+  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
+                                [&](const InputFormat& f) { return f.extension == extension; });
+  return it == std::end(kInputFormats) ? nullptr : it;
+}
+
+std::optional<std::size_t> OutputCatalogueIndex(std::string_view extension) {
+  for (std::size_t i = 0; i < std::size(kOutputFormats); ++i)
+    if (kOutputFormats[i].extension == extension)
+      return i;
+  return std::nullopt;
 }
 
 std::vector<std::string_view> AcceptedInputExtensions(
@@ -220,37 +246,4 @@ std::string OutputFormatLabel(std::string_view extension, bool with_description)
   if (with_description && f)
     label.append(" (").append(f->description).append(")");
   return label;
-}
-
-std::vector<std::string> BitDepthChoices(std::string_view extension) {
-  std::vector<std::string> choices = {Text("Preferences", "Auto")};
-  for (int depth : AllowedBitDepths(extension))
-    choices.push_back(std::to_string(depth));
-  return choices;
-}
-
-std::string InputDialogFilter(std::span<const std::string_view> accepted) {
-  struct Entry {
-    std::string_view description;
-    std::string patterns;
-  };
-
-  std::vector<Entry> entries;
-  std::string all;
-  for (std::string_view extension : accepted) {
-    const std::string pattern = "*." + std::string(extension);
-    all += (all.empty() ? "" : ";") + pattern;
-    const InputFormat* f = FindInput(extension);
-    const std::string_view description = f ? f->description : extension;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return e.description == description; });
-    if (it == entries.end())
-      entries.push_back({description, pattern});
-    else  // the newest pattern goes first, as the window has always listed them
-      it->patterns = pattern + ";" + it->patterns;
-  }
-  std::string filter = Text("Dialog", "All Supported Files") + "|" + all;
-  for (const Entry& e : entries)
-    filter.append("|").append(e.description).append("|").append(e.patterns);
-  return filter + "|" + Text("Dialog", "All Files") + " (*.*)|*.*";
 }

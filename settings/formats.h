@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,13 +23,30 @@ struct InputFormat {
 
 struct OutputFormat {
   std::string_view extension;
-  int freeimage_id;  // FREE_IMAGE_FORMAT, as FreeImage_Save takes it
+  int freeimage_id;  // FREE_IMAGE_FORMAT, as FreeImage_Save takes it; -1 when it cannot be saved
   std::string_view description;
   std::string_view bit_depths;  // ascending, comma-separated: "1,4,8,24"
+  std::int32_t save_flags = 0;  // handed to every save of the format, whatever its settings
 };
 
+/// The output catalogue: the formats the saver writes, then dds, pcx and psd,
+/// which carry output settings (a bit depth) that no member can ever write.
+/// Its order indexes the per-format setting arrays (Settings::bpp).
+inline constexpr std::size_t kOutputCatalogueSize = 23;
+
 std::span<const InputFormat> InputFormats();
+
+/// The output map: the first rows of the catalogue, those the saver writes.
 std::span<const OutputFormat> OutputFormats();
+
+/// The catalogue row of an input extension (exact key), or null.
+const InputFormat* FindInputFormat(std::string_view extension);
+
+/// Every row of the output catalogue, map first.
+std::span<const OutputFormat> OutputCatalogue();
+
+/// The position of an extension (exact) in OutputCatalogue(), or nothing.
+std::optional<std::size_t> OutputCatalogueIndex(std::string_view extension);
 
 /// Every input key whose canonical format is on `input_extensions`, in the
 /// order of that list, aliases in catalogue order.
@@ -55,12 +75,3 @@ int NearestBitDepth(std::string_view extension, int depth);
 
 /// "TIFF", or with the description "TIFF (Tagged Image File Format)".
 std::string OutputFormatLabel(std::string_view extension, bool with_description);
-
-/// The window's bit-depth choices: "Auto" (which stands for 0), then each
-/// allowed depth as a number.
-std::vector<std::string> BitDepthChoices(std::string_view extension);
-
-/// The file dialog's filter text ("label|patterns|label|patterns..."): all
-/// accepted extensions, one entry per description, then all files.
-std::string InputDialogFilter(
-    std::span<const std::string_view> accepted = AcceptedInputExtensions());

@@ -32,15 +32,13 @@ int DigitValue(char c, int base) {
 
 template <typename T>
 void Store(Settings& s, const Field& field, T value) {
-  std::visit(
-      [&](auto member) {
-        using M = std::remove_reference_t<decltype(s.*member)>;
-        if constexpr (std::is_same_v<M, std::string>)
-          s.*member = std::to_string(value);
-        else
-          s.*member = static_cast<M>(value);
-      },
-      field);
+  VisitField(s, field, [&](auto& member) {
+    using M = std::remove_reference_t<decltype(member)>;
+    if constexpr (std::is_same_v<M, std::string>)
+      member = std::to_string(value);
+    else
+      member = static_cast<M>(value);
+  });
 }
 
 }  // namespace
@@ -113,12 +111,10 @@ void ApplyOption(Settings& s, const SettingRow& row, std::string_view value) {
             NameToCode(row.decode_names.empty() ? row.names : row.decode_names, value));
       break;
     case OptionKind::kText:
-      std::visit(
-          [&](auto member) {
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(s.*member)>, std::string>)
-              s.*member = std::string(value);
-          },
-          row.field);
+      VisitField(s, row.field, [&](auto& member) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, std::string>)
+          member = std::string(value);
+      });
       break;
     case OptionKind::kFlag:
       Store(s, row.field, row.flag_value);

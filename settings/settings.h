@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "settings/formats.h"
 
 // The one settings record. Every field is named after its configuration key;
 // the defaults, the configuration file, the options and the profiles all go
@@ -41,17 +44,15 @@ struct Settings {
 
   // [Output]
   std::string output_format;
-  std::int32_t bmp_bpp, bmp_compression, bmp_color_table;
-  std::int32_t dds_bpp;
-  std::int32_t exr_bpp, exr_compression;
-  std::int32_t gif_bpp, hdr_bpp, ico_bpp, j2k_bpp, jng_bpp, jp2_bpp, jxr_bpp, pbm_bpp, pcx_bpp,
-      pfm_bpp, pgm_bpp, ppm_bpp, psd_bpp, wbmp_bpp, xpm_bpp;
-  std::int32_t jpg_bpp, jpg_quality, jpg_chroma, jpg_save_as;
-  std::int32_t png_bpp, png_compression;
+  std::array<std::int32_t, kOutputCatalogueSize> bpp;  // `TIFF BPP`..., by OutputCatalogue() order
+  std::int32_t bmp_compression, bmp_color_table;
+  std::int32_t exr_compression;
+  std::int32_t jpg_quality, jpg_chroma, jpg_save_as;
+  std::int32_t png_compression;
   std::int8_t png_interlaced;
-  std::int32_t tga_bpp, tga_compression;
-  std::int32_t tiff_bpp, tiff_compression, tiff_color_mode;
-  std::int32_t webp_bpp, webp_quality;
+  std::int32_t tga_compression;
+  std::int32_t tiff_compression, tiff_color_mode;
+  std::int32_t webp_quality;
 
   // [Transform]
   std::int8_t do_image_rotation;

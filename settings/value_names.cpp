@@ -1,61 +1,73 @@
 #include "settings/value_names.h"
 
 namespace {
+// Labels are keys of the text table's "Preferences" group; the flags are
+// FreeImage's save flags for the output settings.
 // clang-format off
-constexpr ValueName kDdsLoadAs[] = {{0, "AUTO", "Auto"}, {1, "BGRA", "BGR 32-bit"}, {2, "RGBA", "RGB 32-bit"}};
-constexpr ValueName kFrameLoading[] = {{0, "ALL", "All"}, {1, "FIRST", "First"}, {2, "MIDDLE", "Middle"},
-                                       {3, "LAST", "Last"}, {4, "RANDOM", "Random"}};
+constexpr ValueName kDdsLoadAs[] = {{0, "AUTO", "Auto"}, {1, "BGRA", "BGRA"}, {2, "RGBA", "RGBA"}};
+constexpr ValueName kFrameLoading[] = {{0, "ALL", "All Frames"}, {1, "FIRST", "First Frame"}, {2, "MIDDLE", "Middle Frame"},
+                                       {3, "LAST", "Last Frame"}, {4, "RANDOM", "Random Frame"}};
 constexpr ValueName kColorMode[] = {{0, "RGB", "RGB"}, {1, "CMYK", "CMYK"}, {2, "LAB", "LAB"}};
-constexpr ValueName kRawLoadAs[] = {{0, "AUTO", "Auto"}, {1, "8", "RGB 8-bit"}, {2, "16", "RGB 16-bit"},
-                                    {3, "24", "RGB 24-bit"}, {4, "48HS", "RGB 48-bit (HS)"}, {5, "48", "RGB 48-bit"}};
+constexpr ValueName kRawLoadAs[] = {{0, "AUTO", "Auto"}, {1, "8", "RGB8"}, {2, "16", "RGB16"},
+                                    {3, "24", "RGB24"}, {4, "48HS", "RGB48HS"}, {5, "48", "RGB48"}};
 constexpr ValueName kRawToneMapping[] = {{0, "NONE", "None"}, {1, "LINEAR", "Linear"},
                                          {2, "AL", "Adaptive Logarithmic"}, {3, "DRR", "DR Reduction"},
                                          {4, "GD", "Gradient Domain"}};
 constexpr ValueName kCompression[] = {
-    {0, "NONE", "None"}, {1, "RLE", "RLE"}, {1, "ZIP", "ZIP"}, {2, "PIZ", "PIZ Wavelet"}, {3, "PXR24", "PXR24"},
-    {4, "B44", "B44"}, {1, "ZLIB1", "ZLib Level 1"}, {2, "ZLIB6", "ZLib Level 6"}, {3, "ZLIB9", "ZLib Level 9"},
-    {1, "CCITTFAX3", "CCITT Group 3 Fax"}, {2, "CCITTFAX4", "CCITT Group 4 Fax"}, {3, "PACKBITS", "PackBits"},
-    {4, "DEFLATE", "Deflate (ZLib)"}, {5, "ADOBEDEFLATE", "Adobe Deflate"}, {6, "LZW", "LZW"},
-    {7, "JPEG", "JPEG"}, {8, "LOGLUV", "LogLuv"}};
-constexpr ValueName kBmpCompression[] = {{0, "NONE", "None"}, {1, "RLE", "RLE"}};
-constexpr ValueName kExrCompression[] = {{0, "NONE", "None"}, {1, "ZIP", "ZIP"}, {2, "PIZ", "PIZ Wavelet"},
-                                         {3, "PXR24", "PXR24"}, {4, "B44", "B44"}};
-constexpr ValueName kPngCompression[] = {{0, "NONE", "None"}, {1, "ZLIB1", "ZLib Level 1"},
-                                         {2, "ZLIB6", "ZLib Level 6"}, {3, "ZLIB9", "ZLib Level 9"}};
-constexpr ValueName kTgaCompression[] = {{0, "NONE", "None"}, {1, "RLE", "RLE"}};
+    {0, "NONE"}, {1, "RLE"}, {1, "ZIP"}, {2, "PIZ"}, {3, "PXR24"}, {4, "B44"}, {1, "ZLIB1"}, {2, "ZLIB6"},
+    {3, "ZLIB9"}, {1, "CCITTFAX3"}, {2, "CCITTFAX4"}, {3, "PACKBITS"}, {4, "DEFLATE"}, {5, "ADOBEDEFLATE"},
+    {6, "LZW"}, {7, "JPEG"}, {8, "LOGLUV"}};
+constexpr ValueName kBmpCompression[] = {{0, "NONE", "None"}, {1, "RLE", "RLE", 0x0001}};  // BMP_SAVE_RLE
+constexpr ValueName kExrCompression[] = {{0, "NONE", "None", 0x0002}, {1, "ZIP", "ZIP", 0x0004},
+                                         {2, "PIZ", "PIZ", 0x0008}, {3, "PXR24", "PXR24", 0x0010},
+                                         {4, "B44", "B44", 0x0020}};
+constexpr ValueName kPngCompression[] = {{0, "NONE", "None", 0x0100}, {1, "ZLIB1", "ZLIB1", 1},
+                                         {2, "ZLIB6", "ZLIB6", 6}, {3, "ZLIB9", "ZLIB9", 9}};
+constexpr ValueName kTgaCompression[] = {{0, "NONE", "None"}, {1, "RLE", "RLE", 0x0002}};  // TARGA_SAVE_RLE
 constexpr ValueName kTiffCompression[] = {
-    {0, "NONE", "None"}, {1, "CCITTFAX3", "CCITT Group 3 Fax"}, {2, "CCITTFAX4", "CCITT Group 4 Fax"},
-    {3, "PACKBITS", "PackBits"}, {4, "DEFLATE", "Deflate (ZLib)"}, {5, "ADOBEDEFLATE", "Adobe Deflate"},
-    {6, "LZW", "LZW"}, {7, "JPEG", "JPEG"}, {8, "LOGLUV", "LogLuv"}};
+    {0, "NONE", "None", 0x0800}, {1, "CCITTFAX3", "CCITTFAX3", 0x1000}, {2, "CCITTFAX4", "CCITTFAX4", 0x2000},
+    {3, "PACKBITS", "PACKBITS", 0x0100}, {4, "DEFLATE", "DEFLATE", 0x0200},
+    {5, "ADOBEDEFLATE", "ADOBEDEFLATE", 0x0400}, {6, "LZW", "LZW", 0x4000}, {7, "JPEG", "JPEG", 0x8000},
+    {8, "LOGLUV", "LOGLUV", 0x10000}};
+// The same names as kColorMode; the window offers no LAB for TIFF (it saves as RGB).
+constexpr ValueName kTiffColorMode[] = {{0, "RGB", "RGB"}, {1, "CMYK", "CMYK", 0x0001}, {2, "LAB"}};
 constexpr ValueName kBmpColorTable[] = {{0, "AUTO", "Auto"}, {1, "EXACT", "Exact"}};
-constexpr ValueName kJpgChroma[] = {{0, "NONE", "None"}, {1, "LOW", "Low"}, {2, "MEDIUM", "Medium"}, {3, "HIGH", "High"}};
-constexpr ValueName kJpgSaveAs[] = {{0, "STANDARD", "Baseline Standard"}, {1, "SIMPLE", "Baseline Simple"},
-                                    {2, "OPTIMIZED", "Baseline Optimized"}, {3, "PROGRESSIVE", "Progressive"}};
-constexpr ValueName kRotationType[] = {{0, "SIMPLE", "Simple"}, {1, "ADVANCED", "Advanced"}};
-constexpr ValueName kUnit[] = {{0, "PIXELS", "pixels"}, {1, "PERCENT", "percent"}};
+constexpr ValueName kJpgChroma[] = {{0, "NONE", "None", 0x10000}, {1, "LOW", "Low", 0x8000},
+                                    {2, "MEDIUM", "Medium", 0x4000}, {3, "HIGH", "High", 0x1000}};
+constexpr ValueName kJpgSaveAs[] = {{0, "STANDARD", "Baseline Standard"}, {1, "SIMPLE", "Baseline Simple", 0x40000},
+                                    {2, "OPTIMIZED", "Baseline Optimized", 0x20000},
+                                    {3, "PROGRESSIVE", "Progressive", 0x2000}};
+constexpr ValueName kRotationType[] = {{0, "SIMPLE", "Simple Rotation"}, {1, "ADVANCED", "Advanced Rotation"}};
+constexpr ValueName kUnit[] = {{0, "PIXELS", "Pixels"}, {1, "PERCENT", "Percent"}};
 constexpr ValueName kResizeType[] = {{0, "ALLIMAGES", "All Images"}, {1, "LARGEIMAGES", "Large Images"}};
-constexpr ValueName kResizeAlgorithm[] = {{0, "BOX", "Box"}, {1, "BILINEAR", "Bilinear"}, {2, "BSPLINE", "B-Spline"},
-                                          {3, "BICUBIC", "Bicubic"}, {4, "CATMULLROM", "Catmull-Rom Spline"},
+constexpr ValueName kResizeAlgorithm[] = {{0, "BOX", "Box"}, {1, "BILINEAR", "Bilinear"}, {2, "BSPLINE", "Bspline"},
+                                          {3, "BICUBIC", "Bicubic"}, {4, "CATMULLROM", "Catmullrom"},
                                           {5, "LANCZOS", "Lanczos"}};
 constexpr ValueName kDitherAlgorithm[] = {
-    {0, "FS", "Floyd and Steinberg error diffusion"}, {1, "BAYER4", "Bayer ordered dot dithering 4x4"},
-    {2, "BAYER8", "Bayer ordered dot dithering 8x8"}, {3, "BAYER16", "Bayer ordered dot dithering 16x16"},
-    {4, "CLUSTER6", "Clustered dot dithering 6x6"}, {5, "CLUSTER8", "Clustered dot dithering 8x8"},
-    {6, "CLUSTER16", "Clustered dot dithering 16x16"}};
-constexpr ValueName kFrame[] = {{0, "NONE", "None"}, {1, "SOLID", "Solid Color"}};
-constexpr ValueName kWatermark[] = {{0, "NONE", "None"}, {1, "TEXT", "Text"}, {2, "IMAGE", "Image"}};
+    {0, "FS", "FS"}, {1, "BAYER4", "Bayer4"}, {2, "BAYER8", "Bayer8"}, {3, "BAYER16", "Bayer16"},
+    {4, "CLUSTER6", "Cluster6"}, {5, "CLUSTER8", "Cluster8"}, {6, "CLUSTER16", "Cluster16"}};
+constexpr ValueName kFrame[] = {{0, "NONE", "None"}, {1, "SOLID", "Frame Solid"}};
+constexpr ValueName kWatermark[] = {{0, "NONE", "None"}, {1, "TEXT", "Watermark Text"}, {2, "IMAGE", "Watermark Image"}};
 constexpr ValueName kFontStyle[] = {{0, "REGULAR", "Regular"}, {1, "BOLD", "Bold"}, {2, "ITALIC", "Italic"},
                                     {3, "BOLDITALIC", "Bold Italic"}};
 constexpr ValueName kFontEffect[] = {{0, "NONE", "None"}, {1, "UNDERLINE", "Underline"},
-                                     {2, "STRIKETHROUGHT", "Strikethrough"}};
-constexpr ValueName kTextAlignment[] = {{0, "LEFT", "Left"}, {1, "CENTER", "Center"}, {2, "RIGHT", "Right"}};
-constexpr ValueName kBoundary[] = {{0, "IMAGE", "Image"}, {1, "FRAME", "Frame"}};
+                                     {2, "STRIKETHROUGHT", "Strikeout"}};
+constexpr ValueName kTextAlignment[] = {{0, "LEFT", "Align Left"}, {1, "CENTER", "Align Center"},
+                                        {2, "RIGHT", "Align Right"}};
+constexpr ValueName kBoundary[] = {{0, "IMAGE", "Bound Image"}, {1, "FRAME", "Bound Frame"}};
 constexpr ValueName kPosition[] = {
     {0, "TOPLEFT", "Top-Left"}, {1, "TOPCENTER", "Top-Center"}, {2, "TOPRIGHT", "Top-Right"},
     {3, "MIDDLELEFT", "Middle-Left"}, {4, "MIDDLECENTER", "Middle-Center"}, {5, "MIDDLERIGHT", "Middle-Right"},
     {6, "BOTTOMLEFT", "Bottom-Left"}, {7, "BOTTOMCENTER", "Bottom-Center"}, {8, "BOTTOMRIGHT", "Bottom-Right"}};
 constexpr ValueName kSize[] = {{0, "FIXED", "Fixed"}};
 constexpr ValueName kFileTimestamp[] = {{0, "CURRENT", "Current"}, {1, "ORIGINAL", "Original"}, {2, "CUSTOM", "Custom"}};
+
+// Lists of the window only: no option or profile key names these codes.
+constexpr ValueName kUpdateRange[] = {{0, {}, "Every day"}, {1, {}, "Every week"}, {2, {}, "Every month"},
+                                      {3, {}, "Every 3 months"}, {4, {}, "Every 6 months"}, {5, {}, "Never"}};
+constexpr ValueName kIconSize[] = {{0, {}, "Small"}, {1, {}, "Medium"}, {2, {}, "Large"},
+                                   {3, {}, "Extra Large"}, {4, {}, "Huge"}};
+constexpr ValueName kFoldersHistory[] = {{0, {}, "Clean On Exit"}, {1, {}, "Keep Folders"}};
 // clang-format on
 }  // namespace
 
@@ -71,6 +83,7 @@ const std::span<const ValueName> kExrCompression = ::kExrCompression;
 const std::span<const ValueName> kPngCompression = ::kPngCompression;
 const std::span<const ValueName> kTgaCompression = ::kTgaCompression;
 const std::span<const ValueName> kTiffCompression = ::kTiffCompression;
+const std::span<const ValueName> kTiffColorMode = ::kTiffColorMode;
 const std::span<const ValueName> kBmpColorTable = ::kBmpColorTable;
 const std::span<const ValueName> kJpgChroma = ::kJpgChroma;
 const std::span<const ValueName> kJpgSaveAs = ::kJpgSaveAs;
@@ -88,4 +101,7 @@ const std::span<const ValueName> kBoundary = ::kBoundary;
 const std::span<const ValueName> kPosition = ::kPosition;
 const std::span<const ValueName> kSize = ::kSize;
 const std::span<const ValueName> kFileTimestamp = ::kFileTimestamp;
+const std::span<const ValueName> kUpdateRange = ::kUpdateRange;
+const std::span<const ValueName> kIconSize = ::kIconSize;
+const std::span<const ValueName> kFoldersHistory = ::kFoldersHistory;
 }  // namespace names

@@ -4,8 +4,8 @@
 
 #include "settings/settings_table.h"
 
-// The value-name lists of the enumerated settings. Settings that share a list
-// (the frame-loading options, the colour modes, the units, boundaries,
+// The value-name lists of the enumerated settings, in code order. Settings
+// that share a list (the frame-loading options, the units, boundaries,
 // positions and sizes) point at the same one.
 namespace names {
 extern const std::span<const ValueName> kDdsLoadAs;
@@ -19,6 +19,7 @@ extern const std::span<const ValueName> kExrCompression;
 extern const std::span<const ValueName> kPngCompression;
 extern const std::span<const ValueName> kTgaCompression;
 extern const std::span<const ValueName> kTiffCompression;
+extern const std::span<const ValueName> kTiffColorMode;
 extern const std::span<const ValueName> kBmpColorTable;
 extern const std::span<const ValueName> kJpgChroma;
 extern const std::span<const ValueName> kJpgSaveAs;
@@ -36,4 +37,7 @@ extern const std::span<const ValueName> kBoundary;
 extern const std::span<const ValueName> kPosition;
 extern const std::span<const ValueName> kSize;
 extern const std::span<const ValueName> kFileTimestamp;
+extern const std::span<const ValueName> kUpdateRange;     // labels only
+extern const std::span<const ValueName> kIconSize;        // labels only
+extern const std::span<const ValueName> kFoldersHistory;  // labels only
 }  // namespace names

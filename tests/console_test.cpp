@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "tests/helpers/console_run.h"
 
 namespace {
@@ -33,8 +35,11 @@ TEST(ConsoleHelp, PrintsTheHelpTextToTheLetter) {
   ASSERT_EQ(38u, r.lines.size());
   EXPECT_EQ(" ", r.lines[0]);
   EXPECT_EQ("Usage: marlenta -i <filename> [options]", r.lines[1]);
-  EXPECT_EQ("  marlenta -i c:\\tmp\\example.pcd -o d:\\converted", r.lines[5]);
-  EXPECT_EQ("  marlenta -i c:\\tmp\\ -o d:\\converted -c tiff --jpg-quality=95", r.lines[8]);
+  EXPECT_EQ("  marlenta -i /tmp/example.pcd", r.lines[4]);
+  EXPECT_EQ("  marlenta -i /tmp/example.pcd -o /converted", r.lines[5]);
+  EXPECT_EQ("  marlenta -i /tmp/filelist.txt", r.lines[6]);
+  EXPECT_EQ("  marlenta -i /tmp/ -o /converted --jpg-quality=95", r.lines[7]);
+  EXPECT_EQ("  marlenta -i /tmp/ -o /converted -c tiff --jpg-quality=95", r.lines[8]);
   EXPECT_EQ("  -c STR, --conversion=STR  Set output extension, STR = (jpg | bmp | ...)",
             r.lines[15]);
   EXPECT_EQ("    ...                     Refer documentation for all available options",
@@ -50,20 +55,23 @@ TEST(ConsoleHelp, OnlyTheFirstParameterAsksForHelpOrVersion) {
   };
 
   ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
   const Lines help = box.Run({"-h"}).lines;
   const Case cases[] = {
-      {{"-?"}, help},           {{"--help=anything", "-i", "x.pcd"}, help},
-      {{"--VeRsIoN"}, {"3.2"}}, {{"-v", "-h"}, {"3.2"}},
-      {{"-V=1"}, {}},  // a short name is the whole parameter: no request, no input
+      {{"-?"}, help},
+      {{"--help=anything", "-i", "x.pcd"}, help},
+      {{"--VeRsIoN"}, {"3.2"}},
+      {{"-v", "-h"}, {"3.2"}},
+      // A short name is the whole parameter: no version request, so the job runs.
+      {{"-V=1", "-q", "-i", "a.pcd"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
     const ConsoleResult r = box.Run(c.args);
-    if (c.expected.empty())
-      continue;  // falls through to the window mode, which these tests never start
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(c.expected, r.lines);
   }
+  EXPECT_TRUE(Exists(box.Path("a.tiff")));
 }
 
 TEST(ConsoleErrors, EachBadCommandLineGetsItsLineAndStatusOne) {
@@ -341,27 +349,67 @@ TEST(ConsoleJob, UnusableFoldersAndFilesAreRefusedUpFront) {
   std::filesystem::permissions(box.Path("readonly"), std::filesystem::perms::owner_all);
 }
 
-TEST(ConsoleJob, PauseDoesNotWaitWithoutATerminal) {
+TEST(ConsolePause, WaitsForAKeyOnlyAtATerminal) {
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
-  const ConsoleResult r = box.Run({"-i", "a.pcd", "-q", "-p"});
+  const Lines args = {"-i", "a.pcd", "-q", "-p"};
+  const std::string prompt = "Press any key to exit.";
+  ConsoleResult r = box.Run(args);
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ(Lines{"Press any key to exit."}, r.lines);
+  EXPECT_EQ(Lines{}, r.lines);
+
+  r = box.RunAtTerminal(args, prompt, "x");
+  EXPECT_TRUE(r.waited);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(Lines{prompt}, r.lines);
+
+  // A terminal that goes away ends the wait too.
+  r = box.RunAtTerminal(args, prompt, "");
+  EXPECT_TRUE(r.waited);
+  EXPECT_EQ(0, r.status);
 }
 
 TEST(ConsoleJob, AProfileAppliesWhereItStands) {
+  struct Case {
+    Lines args;
+    int bpp;
+  };
+
+  const Case cases[] = {
+      {{"-q", "--profile=p.ini", "-i", "a.pcd"}, 8},
+      {{"-q", "--profile=p.ini", "-i", "a.pcd", "--tiff-bpp=32"}, 32},  // the later option wins
+  };
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
   box.Write("p.ini", "[cli]\n--TIFF-BPP=8\n");
-  // The later option wins over the profile.
-  ConsoleResult r = box.Run({"-q", "--profile=p.ini", "-i", "a.pcd", "--tiff-bpp=32"});
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ(32, ReadSaved(box.Path("a.tiff")).bpp);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bpp);
+    const ConsoleResult r = box.Run(c.args);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(c.bpp, ReadSaved(box.Path("a.tiff")).bpp);
+    std::filesystem::remove(box.Path("a.tiff"));
+  }
 }
 
 }  // namespace
 
 namespace {
+
+TEST(ConsoleJob, ACustomTimestampIsReadOnTheLocalWallClock) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const EnvChanges east = {{"TZ", "UTC-3"}};  // three hours east of UTC
+  ConsoleResult r = box.Run(
+      {"-q", "-i", "a.pcd", "--file-timestamp=custom", "--file-timestamp-custom=1200000000"}, east);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1200000000 - 3 * 3600, ModificationTime(box.Path("a.tiff")).value_or(0));
+
+  // Without a value the default is the wall clock's now: the file gets the current time.
+  r = box.Run({"-q", "-i", "a.pcd", "--file-timestamp=custom"}, east);
+  EXPECT_EQ(0, r.status);
+  EXPECT_NEAR(static_cast<double>(std::time(nullptr)),
+              static_cast<double>(ModificationTime(box.Path("a.tiff")).value_or(0)), 60);
+}
 
 TEST(ConsoleJob, AMaskThatNamesTheInputNeverOverwritesIt) {
   ConsoleSandbox box;

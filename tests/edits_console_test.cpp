@@ -86,9 +86,7 @@ TEST_F(EditsConsole, ImageWatermark) {
       Convert({"--wm-image=mark.png", "--wm-image-position=topleft", "--wm-image-x-offset=5",
                "--wm-image-y-offset=0", "--wm-image-rotation=90"});
   // Turned upright: 20 wide, 40 high, from (5, 0).
-  const Rgb marked = ColourAt(pic, 5, 39);
-  EXPECT_GT(marked.red, 240);
-  EXPECT_LT(marked.green, 5);
+  EXPECT_EQ((Rgb{255, 0, 0}), ColourAt(pic, 5, 39));
   EXPECT_EQ(kGrey, ColourAt(pic, 4, 10));
   EXPECT_EQ(kGrey, ColourAt(pic, 25, 10));
   EXPECT_EQ(kGrey, ColourAt(pic, 10, 40));

@@ -41,8 +41,11 @@ void ExpectSameAsImageMagick(const std::string& input) {
   ASSERT_FALSE(runner.delivered.empty());
 
   const std::string reference = out.Path("reference.tiff");
-  ASSERT_EQ(0, RunShell("convert -quiet -colorspace sRGB 'pcd:" + input + runner.delivered + "' '"
-                        + reference + "'"));
+  PosixProcessRunner convert;
+  ASSERT_TRUE(convert
+                  .Run({"convert", "-quiet", "-colorspace", "sRGB",
+                        "pcd:" + input + runner.delivered, reference})
+                  .Succeeded());
   Picture ours = Adopt(FreeImage_Load(FIF_TIFF, job.output_path.c_str(), 0));
   Picture theirs = Adopt(FreeImage_Load(FIF_TIFF, reference.c_str(), 0));
   ASSERT_TRUE(ours && theirs);
@@ -65,7 +68,8 @@ TEST(ImageMagickConverter, SampleConvertsToTheConvertersOwnPixels) {
 TEST(ImageMagickConverter, GeneratedFileConvertsToTheConvertersOwnPixels) {
   ScratchFolder folder;
   const std::string pcd = folder.Path("rose.pcd");
-  ASSERT_EQ(0, RunShell("convert rose: -resize 768x512! '" + pcd + "'"));
+  ASSERT_TRUE(
+      PosixProcessRunner().Run({"convert", "rose:", "-resize", "768x512!", pcd}).Succeeded());
   ExpectSameAsImageMagick(pcd);
 }
 

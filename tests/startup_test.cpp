@@ -1,43 +1,32 @@
 // A second copy of the same version must not run; a console start says so
 // and exits 3, a window start stays silent.
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "app/program.h"
 #include "platform/instance_lock.h"
-#include "tests/helpers/scratch.h"
+#include "tests/helpers/console_run.h"
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(Startup, ASecondCopyIsRefused) {
-  ScratchFolder runtime;
-  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-  InstanceLock held(ProgramTitle());
-  ASSERT_TRUE(held.held());
-  const std::string run = "cd '" + runtime.path() + "' && '" + MARLENTA_EXE + "'";
+  ConsoleSandbox box;
+  std::optional<InstanceLock> held;
+  {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", box.runtime());
+    held.emplace(ProgramTitle());
+  }
+  ASSERT_TRUE(held->held());
 
-  int status = RunShell(run + " -h >out 2>err");
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(3, WEXITSTATUS(status));
-  EXPECT_EQ("", Slurp(runtime.Path("out")));
-  EXPECT_EQ("Marlenta 3.2 is already running\n", Slurp(runtime.Path("err")));
+  ConsoleResult r = box.Run({"-h"});
+  EXPECT_EQ(3, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ("Marlenta 3.2 is already running\n", r.err);
 
-  status = RunShell(run + " >out 2>err");
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(0, WEXITSTATUS(status));
-  EXPECT_EQ("", Slurp(runtime.Path("out")) + Slurp(runtime.Path("err")));
-  unsetenv("XDG_RUNTIME_DIR");
+  r = box.Run({});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.out + r.err);
 }
 
 }  // namespace

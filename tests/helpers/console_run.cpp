@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,11 +33,19 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// Whether the child has ended, leaving it to be collected.
+bool HasEnded(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0
+         || info.si_pid == pid;
+}
+
 }  // namespace
 
 ConsoleSandbox::ConsoleSandbox() {
   cwd_ = root_.Path("cwd/");
   tmp_ = root_.Path("tmp/");
+  runtime_ = root_.Path("run/");
   for (const char* folder : {"cwd", "tmp", "home", "config", "run"})
     fs::create_directories(root_.Path(folder));
 }
@@ -50,15 +59,17 @@ void ConsoleSandbox::MakeFolders(const std::string& relative) {
   fs::create_directories(Path(relative));
 }
 
-void ConsoleSandbox::PhotoCd(const std::string& relative) {
+void ConsoleSandbox::PhotoCd(const std::string& relative, const std::string& sample) {
   fs::create_directories(fs::path(Path(relative)).parent_path());
-  fs::copy_file(std::string(MARLENTA_SAMPLES) + "/hopper.pcd", Path(relative),
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(SamplePath(sample), Path(relative), fs::copy_options::overwrite_existing);
 }
 
-ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
-                                  const std::map<std::string, std::string>& env,
-                                  long file_size_limit) const {
+std::string SamplePath(const std::string& name) {
+  return std::string(MARLENTA_SAMPLES) + "/" + name;
+}
+
+pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChanges& env,
+                            int stdin_fd, long file_size_limit) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -69,12 +80,16 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
   }
   vars["HOME"] = root_.Path("home");
   vars["XDG_CONFIG_HOME"] = root_.Path("config");
-  vars["XDG_RUNTIME_DIR"] = root_.Path("run");
+  vars["XDG_RUNTIME_DIR"] = runtime_;
   vars["TMPDIR"] = root_.Path("tmp");
   vars["LC_ALL"] = "C.UTF-8";
   vars["MARLENTA_CONVERTER"] = MARLENTA_FAKE_CONVERTER;
-  for (const auto& [name, value] : env)
-    vars[name] = value;
+  for (const auto& [name, value] : env) {
+    if (value)
+      vars[name] = *value;
+    else
+      vars.erase(name);
+  }
 
   std::vector<std::string> env_texts;
   for (const auto& [name, value] : vars)
@@ -94,7 +109,7 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.
-    const int in = open("/dev/null", O_RDONLY);
+    const int in = stdin_fd >= 0 ? stdin_fd : open("/dev/null", O_RDONLY);
     const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(cwd_.c_str()) != 0)
@@ -112,13 +127,65 @@ ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  return pid;
+}
+
+ConsoleResult ConsoleSandbox::Finish(pid_t pid) const {
   ConsoleResult result;
   int wait_status = 0;
-  if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status))
-    result.status = WEXITSTATUS(wait_status);
-  result.out = Slurp(out_path);
-  result.err = Slurp(err_path);
+  // A run that hangs is killed after a generous minute, so a fault shows as
+  // a failed test rather than a stuck suite.
+  for (int waited_ms = 0; pid > 0; waited_ms += 10) {
+    const pid_t done = waitpid(pid, &wait_status, WNOHANG);
+    if (done == pid) {
+      if (WIFEXITED(wait_status))
+        result.status = WEXITSTATUS(wait_status);
+      break;
+    }
+    if (done < 0)
+      break;
+    if (waited_ms == 60000)
+      kill(pid, SIGKILL);
+    usleep(10000);
+  }
+  result.out = Slurp(root_.Path("stdout"));
+  result.err = Slurp(root_.Path("stderr"));
   result.lines = SplitLines(result.out);
+  return result;
+}
+
+ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args, const EnvChanges& env,
+                                  long file_size_limit) const {
+  return Finish(Start(args, env, -1, file_size_limit));
+}
+
+ConsoleResult ConsoleSandbox::RunAtTerminal(const std::vector<std::string>& args,
+                                            const std::string& prompt, const std::string& keys,
+                                            const EnvChanges& env) const {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    if (master >= 0)
+      close(master);
+    return {};
+  }
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const pid_t pid = terminal >= 0 ? Start(args, env, terminal) : -1;
+  if (terminal >= 0)
+    close(terminal);
+  bool waited = false;
+  for (int waited_ms = 0; pid > 0 && waited_ms < 60000 && !HasEnded(pid); waited_ms += 10) {
+    if (Slurp(root_.Path("stdout")).find(prompt + "\n") != std::string::npos) {
+      usleep(100000);  // time to go wrong: a run that does not wait ends now
+      waited = !HasEnded(pid);
+      break;
+    }
+    usleep(10000);
+  }
+  if (waited && !keys.empty() && write(master, keys.data(), keys.size()) < 0)
+    waited = false;
+  close(master);  // hangs the terminal up
+  ConsoleResult result = Finish(pid);
+  result.waited = waited;
   return result;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,17 @@ struct ConsoleResult {
   std::vector<std::string> lines;  // standard output, split at LF
   std::string out;                 // standard output as written
   std::string err;                 // standard error as written
+  bool waited = false;             // at a terminal: still running when the prompt showed
 };
 
-/// A private world for running `marlenta` as a user would: its own current
-/// folder, HOME, XDG folders, TMPDIR and runtime folder (so no real user
-/// state is touched and runs never share the single-instance lock), stdin
-/// on /dev/null.
+/// Environment changes for one run: a value sets the variable, nullopt
+/// removes it.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+/// The one harness for running the real `marlenta` as a user would: its own
+/// current folder, HOME, XDG folders, TMPDIR and runtime folder (so no real
+/// user state is touched and runs never share the single-instance lock),
+/// stdin on /dev/null, argument vectors in (no shell).
 class ConsoleSandbox {
  public:
   ConsoleSandbox();
@@ -30,26 +38,43 @@ class ConsoleSandbox {
   /// The folder that TMPDIR names (the runs' temporary folders go there).
   const std::string& tmp() const { return tmp_; }
 
+  /// The folder that XDG_RUNTIME_DIR names (the single-instance lock lives there).
+  const std::string& runtime() const { return runtime_; }
+
   /// Makes the folders of `relative` and writes `bytes` there.
   void Write(const std::string& relative, const std::string& bytes);
   /// Makes a folder (and its parents) below the current folder.
   void MakeFolders(const std::string& relative);
-  /// Copies a small Photo CD sample (a Base-only file) to `relative`.
-  void PhotoCd(const std::string& relative);
+  /// Copies a Photo CD file of tests/data/ to `relative`; by default a
+  /// small Base-only one.
+  void PhotoCd(const std::string& relative, const std::string& sample = "hopper.pcd");
 
-  /// Runs the executable with `args`, extra environment variables on top
-  /// of the sandbox's own; MARLENTA_CONVERTER is the fake converter unless
-  /// `env` says otherwise. A `file_size_limit` above 0 makes every write
-  /// beyond that many bytes fail (RLIMIT_FSIZE with SIGXFSZ ignored, passed
-  /// on to the converter), the way a full disk makes them fail.
-  ConsoleResult Run(const std::vector<std::string>& args,
-                    const std::map<std::string, std::string>& env = {},
+  /// Runs the executable with `args` and `env` applied on top of the
+  /// sandbox's own environment; MARLENTA_CONVERTER is the fake converter
+  /// unless `env` says otherwise. A `file_size_limit` above 0 makes every
+  /// write beyond that many bytes fail (RLIMIT_FSIZE with SIGXFSZ ignored,
+  /// passed on to the converter), the way a full disk makes them fail.
+  ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {},
                     long file_size_limit = 0) const;
 
+  /// Runs like Run, but with standard input on a terminal of its own: once
+  /// standard output holds the line `prompt`, `keys` are typed; then the
+  /// terminal hangs up (at once when `keys` is empty).
+  ConsoleResult RunAtTerminal(const std::vector<std::string>& args, const std::string& prompt,
+                              const std::string& keys, const EnvChanges& env = {}) const;
+
  private:
+  // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
+  pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd,
+              long file_size_limit = 0) const;
+  ConsoleResult Finish(pid_t pid) const;
+
   ScratchFolder root_;
-  std::string cwd_, tmp_;
+  std::string cwd_, tmp_, runtime_;
 };
+
+/// The path of a Photo CD file in tests/data/.
+std::string SamplePath(const std::string& name);
 
 /// Width, height and bit depth of a saved picture, {0, 0, 0} when unreadable.
 struct SavedPicture {

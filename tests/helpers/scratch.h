@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/picture.h"
@@ -34,5 +35,16 @@ struct Bgr {
 
 Bgr PixelAt(const Picture& pic, int x, int y);
 
-/// Runs a shell command line (tests only: fixed texts) and returns its exit status.
-int RunShell(const std::string& command);
+/// Sets one environment variable of the test process (removes it for
+/// nullopt) and puts the old value back when it goes.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
