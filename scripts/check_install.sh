@@ -28,7 +28,8 @@ for file in bin/marlenta bin/marlenta-pcd \
             "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$app_id.svg" \
             "share/icons/hicolor/48x48/apps/$app_id.png" \
-            "share/icons/hicolor/256x256/apps/$app_id.png"; do
+            "share/icons/hicolor/256x256/apps/$app_id.png" \
+            share/marlenta/gfx/handdrawn.zip; do
   [[ -e $prefix/$file ]] || fail "$file is not installed"
 done
 
