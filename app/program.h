@@ -1,17 +1,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
-inline constexpr std::string_view kProductTitle = "Marlenta";
-inline constexpr int kVersionNumber = 320;
-
-/// "3.2" for 320, "3.2.1" for 321, "3.0.5" for 305, "3.0" for 300.
-std::string VersionText(int version_number);
-
-/// The product title, one space and the version text: "Marlenta 3.2".
-std::string ProgramTitle(std::string_view product = kProductTitle, int version = kVersionNumber);
+#include "settings/product.h"
 
 // Named picture slots of the interface; each name has its own slot, distinct
 // across the three tables (the toolbar repeats the menu names).

@@ -1,42 +1,18 @@
 #include "cli/batch_job.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 
 #include "cli/command_line.h"
 #include "cli/job_checks.h"
 #include "cli/job_import.h"
 #include "cli/progress_line.h"
-#include "engine/output_depth.h"
-#include "engine/watermark.h"
+#include "engine/worker_run.h"
 #include "persist/text_table.h"
 #include "platform/files.h"
 #include "platform/text_case.h"
-#include "settings/extensions.h"
-#include "settings/formats.h"
+#include "services/job_setup.h"
 
 namespace {
-
-constexpr FolderCheck kInputFolder{"Incorrect input folder", "Invalid input folder", R_OK | X_OK};
-constexpr FolderCheck kOutputFolder{"Incorrect output folder", "Invalid output folder",
-                                    W_OK | X_OK};
-
-// Relative paths are taken from the current folder, as every Linux command
-// takes them (the program's own folder is a system folder).
-std::string CurrentFolder() {
-  std::error_code error;
-  std::string folder = std::filesystem::current_path(error).string();
-  if (error)
-    return {};
-  return folder.back() == '/' ? folder : folder + '/';
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // A file input moves to the current input path and leaves the input path
 // empty; a folder input becomes an absolute folder.
@@ -46,33 +22,26 @@ std::optional<std::string> ResolveInput(JobState& job, const std::string& curren
     job.input_path.clear();
     const std::string& file = job.current_input_path;
     // An unreadable file would only fail later, after the whole set-up.
-    if (FileSize(file) <= 0 || access(file.c_str(), R_OK) != 0)
+    if (FileSize(file) <= 0 || !CanAccess(file, R_OK))
       return "Invalid input file";
     return std::nullopt;
   }
-  return NormaliseFolder(job.input_path, current, kInputFolder);
+  return NormaliseFolder(job.input_path, current, kInputFolderCheck);
 }
 
 std::optional<std::string> ResolveOutput(JobState& job, const std::string& current,
                                          const DebugPrint& debug) {
-  if (job.output_folder.empty())
-    job.output_folder =
-        job.input_path.empty() ? FolderPart(job.current_input_path) : job.input_path;
+  DefaultOutputFolder(job);
   if (debug)
     debug("Output: " + job.output_folder);
-  return NormaliseFolder(job.output_folder, current, kOutputFolder);
+  return NormaliseFolder(job.output_folder, current, kOutputFolderCheck);
 }
 
 std::optional<std::string> ResolveConversion(JobState& job, const DebugPrint& debug) {
-  if (job.input_extension.empty())
-    job.input_extension = kInputExtensions.front();
-  if (job.output_extension.empty())
-    job.output_extension = kOutputExtensions.front();
+  DefaultExtensions(job);
   if (debug)
     debug("Conversion: " + job.output_extension);
-  if (!IsValidOutput(job.output_extension))
-    return "Invalid conversion type";
-  return std::nullopt;
+  return CheckConversion(job);
 }
 
 bool IsListFile(const std::string& path) {
@@ -84,36 +53,37 @@ bool IsListFile(const std::string& path) {
 int Import(const JobState& job, JobList& list, Console& console) {
   if (job.input_path.empty() && !IsListFile(job.current_input_path))
     return AddOneFile(job.current_input_path, job.input_path, list) ? 1 : 0;
-  ProgressBlock progress;
-  progress.Reset();
-  RunAndWatch(
-      [&] {
-        if (job.input_path.empty())
-          ImportList(job.current_input_path, list, progress);
-        else
-          ImportFolder(job.input_path, list, progress);
-      },
-      [&] { console.Status("Importing: " + std::to_string(progress.Read().current_index)); });
+  WorkerRun run;
+  run.Start([&](ProgressBlock& progress) {
+    if (job.input_path.empty())
+      ImportList(job.current_input_path, list, progress);
+    else
+      ImportFolder(job.input_path, list, progress);
+  });
+  const int imported = WatchRun(
+      run, [&] { console.Status("Importing: " + std::to_string(run.Progress().current_index)); });
   console.ClearStatus();
-  return progress.Read().result_count;
+  return imported;
 }
 
-int Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
-            EngineEnv& env) {
-  ProgressBlock progress;
-  progress.Reset();
+// Returns the number of files converted, or nothing when the run could not
+// start.
+std::optional<int> Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
+                           const EngineEnv& env, std::shared_ptr<const WatermarkFont> font) {
+  WorkerRun run;
+  if (!run.StartConversion(job, list, s, env, std::move(font)))
+    return std::nullopt;
   TimeLeft time_left;
   const int total = static_cast<int>(list.size());
-  RunAndWatch([&] { RunWorker(job, list, s, progress, env); },
-              [&] {
-                const ProgressBlock::Snapshot now = progress.Read();
-                const std::int64_t ms = env.clock->MonotonicMs();
-                time_left.Update(now.current_index, ms);
-                console.Status(ConvertProgressText(now.current_index, total, now.current_file,
-                                                   time_left.Estimate(total, ms)));
-              });
+  const int converted = WatchRun(run, [&] {
+    const ProgressBlock::Snapshot now = run.Progress();
+    const std::int64_t ms = env.clock->MonotonicMs();
+    time_left.Update(now.current_index, ms);
+    console.Status(ConvertProgressText(now.current_index, total, now.current_file,
+                                       time_left.Estimate(total, ms)));
+  });
   console.ClearStatus();
-  return progress.Read().result_count;
+  return converted;
 }
 
 // The checks, in their fixed order; the first failure ends the job.
@@ -136,7 +106,7 @@ std::optional<std::string> Prepare(const Settings& s, JobState& job, const Debug
 }  // namespace
 
 int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& console, bool quiet,
-                  EngineEnv& env) {
+                  EngineEnv env) {
   const auto status = [&](const std::string& line) {
     if (!quiet)
       console.Print(line);
@@ -165,24 +135,21 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
   }
 
   status(Text("General", "Converting"));
-  // Every temporary picture of the run lives here and goes with it, also
-  // after a failed file; nothing is ever made in the user's folders.
-  ScopedTempDir temp;
-  if (!temp.ok()) {
+  if (debug)
+    env.print = [&console](std::string_view line) {
+      console.Print(line);
+    };
+  const std::optional<int> converted = Convert(s, job, list, console, env, std::move(font));
+  if (!converted) {
     console.Print("Error: Unable to create a temporary folder");
     return kExitError;
   }
-  env.temp_folder = temp.path();
-  env.font = font.get();
-  env.print = debug ? [&console](std::string_view line) { console.Print(line); }
-                    : std::function<void(std::string_view)>();
-  const int converted = Convert(s, job, list, console, env);
-  if (converted > 0) {
+  if (*converted > 0) {
     status(Text("Msg", "Conversion complete"));
-    status(FormatText(Text("Msg", "Files converted"), std::to_string(converted),
+    status(FormatText(Text("Msg", "Files converted"), std::to_string(*converted),
                       std::to_string(imported)));
   } else {
     console.Print(Text("Msg", "Conversion is not complete"));
   }
-  return converted == imported ? kExitOk : kExitIncomplete;
+  return *converted == imported ? kExitOk : kExitIncomplete;
 }

@@ -16,4 +16,4 @@
 /// every imported file was converted, 1 after an "Error: " line, 2 when no
 /// file was imported or fewer were converted than imported.
 int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& console, bool quiet,
-                  EngineEnv& env);
+                  EngineEnv env);

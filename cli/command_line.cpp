@@ -4,17 +4,16 @@
 #include <random>
 #include <string_view>
 
-#include "app/program.h"
 #include "cli/batch_job.h"
 #include "cli/console.h"
 #include "cli/help.h"
 #include "cli/options.h"
-#include "platform/clock.h"
+#include "engine/system_engine.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/terminal.h"
 #include "services/job_reset.h"
 #include "settings/extensions.h"
+#include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {
@@ -112,13 +111,8 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
     console.Print(kWebAddress);
     console.Print(" ");
   }
-  PosixProcessRunner runner;
-  SystemClock clock;
-  EngineEnv env;
-  env.runner = &runner;
-  env.clock = &clock;
-  env.converter = FindConverter(ProgramFolder());
-  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
+  SystemEngine engine(ProgramFolder());
+  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, engine.env());
   // Without a terminal there is no key to wait for, and a script's output
   // must not end in a prompt nobody answers.
   if (parsed.pause && IsTerminal(stdin)) {

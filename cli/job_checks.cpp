@@ -1,7 +1,5 @@
 #include "cli/job_checks.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 
@@ -41,22 +39,6 @@ std::string DebugValue(const Settings& s, const SettingRow& row) {
     return buffer;
   }
   return FieldText(s, row);
-}
-
-std::optional<std::string> NormaliseFolder(std::string& folder, const std::string& current_folder,
-                                           const FolderCheck& check) {
-  if (folder.compare(0, 2, "..") == 0)
-    return std::string(check.incorrect);
-  if (folder.empty() || folder.front() != '/') {
-    if (folder.compare(0, 2, "./") == 0)
-      folder.erase(0, 2);
-    folder.insert(0, current_folder);
-  }
-  if (folder.empty() || folder.back() != '/')
-    folder += '/';
-  if (!IsFolder(folder) || access(folder.c_str(), check.access) != 0)
-    return std::string(check.invalid);
-  return std::nullopt;
 }
 
 bool NamesFile(std::string_view input) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/job.h"
+#include "services/job_setup.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
@@ -23,19 +24,6 @@ using DebugPrint = std::function<void(const std::string&)>;
 /// settings, 0 or 1 for switches, the gamma with two decimals, everything
 /// else as the configuration file writes it.
 std::string DebugValue(const Settings& s, const SettingRow& row);
-
-/// A folder text made absolute against `current_folder` (both ending in
-/// '/'): a leading "./" is dropped and a '/' appended. Fails with
-/// `incorrect` for a text that begins with "..", and with `invalid` when the
-/// result is not an existing folder or cannot be used as `access` asks.
-struct FolderCheck {
-  std::string_view incorrect;
-  std::string_view invalid;
-  int access;  // R_OK for inputs, W_OK | X_OK for the output folder
-};
-
-std::optional<std::string> NormaliseFolder(std::string& folder, const std::string& current_folder,
-                                           const FolderCheck& check);
 
 /// Whether an input text names a file: its last component holds a dot that
 /// is not its first character and has no blank or '/' after it.

@@ -110,6 +110,7 @@ void ImportFolder(const std::string& folder, JobList& list, ProgressBlock& progr
   int added = 0;
   if (FirstVisit(folder, visited)) {
     ForEachEntry(folder, [&](const std::string& path, bool is_folder) {
+      progress.WaitWhilePaused();
       if (!progress.running())
         return false;
       progress.CountItem();
@@ -124,7 +125,10 @@ void ImportList(const std::string& list_file, JobList& list, ProgressBlock& prog
   int added = 0;
   std::ifstream file(list_file, std::ios::binary);
   std::string line;
-  for (bool first = true; progress.running() && std::getline(file, line); first = false) {
+  for (bool first = true; std::getline(file, line); first = false) {
+    progress.WaitWhilePaused();
+    if (!progress.running())
+      break;
     if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
       line.erase(0, 3);
     line = Trim(std::move(line));

@@ -1,8 +1,5 @@
 #include "cli/progress_line.h"
 
-#include <chrono>
-#include <future>
-
 void TimeLeft::Update(int index, std::int64_t now_ms) {
   if (start_ms_ < 0)
     start_ms_ = now_ms;
@@ -34,10 +31,8 @@ std::string ConvertProgressText(int index, int total, std::string_view file, std
   return text;
 }
 
-void RunAndWatch(const std::function<void()>& work, const std::function<void()>& tick,
-                 int interval_ms) {
-  std::future<void> done = std::async(std::launch::async, work);
-  while (done.wait_for(std::chrono::milliseconds(interval_ms)) != std::future_status::ready)
+int WatchRun(WorkerRun& run, const std::function<void()>& tick, int interval_ms) {
+  while (!run.WaitFor(interval_ms))
     tick();
-  done.get();
+  return run.Wait();
 }

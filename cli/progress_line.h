@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/worker_run.h"
+
 /// Tells the time left of a conversion from the moments its files began.
 class TimeLeft {
  public:
@@ -22,7 +24,6 @@ class TimeLeft {
 /// "3 of 10: IMG0003.pcd, 1:05 left" (the time only when known).
 std::string ConvertProgressText(int index, int total, std::string_view file, std::int64_t left_ms);
 
-/// Runs `work` on a thread of its own and, until it has ended, calls `tick`
-/// on this thread about every `interval_ms`.
-void RunAndWatch(const std::function<void()>& work, const std::function<void()>& tick,
-                 int interval_ms = 200);
+/// Waits for a started run, calling `tick` on this thread about every
+/// `interval_ms` until it has ended. Returns the run's result count.
+int WatchRun(WorkerRun& run, const std::function<void()>& tick, int interval_ms = 200);

@@ -21,6 +21,8 @@ std::string Absolute(const std::string& path) {
 // half-written picture must never pass for a decoded level.
 void RunConverter(const std::string& input, int level, const std::string& temp_path,
                   EngineEnv& env) {
+  if (env.progress)
+    env.progress->WaitWhilePaused();
   const ProcessResult result =
       env.runner->Run(ConverterArguments(env.converter, input, level, temp_path));
   if (!result.Succeeded())

@@ -1,6 +1,8 @@
 #include "engine/job.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 std::int32_t NewRandomNumber() {
   static thread_local std::mt19937 generator{std::random_device{}()};
@@ -24,6 +26,7 @@ void ProgressBlock::Reset() {
     std::lock_guard<std::mutex> lock(mutex_);
     fields_ = {};
   }
+  paused_.store(false);
   running_.store(true);
 }
 
@@ -47,4 +50,11 @@ void ProgressBlock::AddResults(int count) {
 ProgressBlock::Snapshot ProgressBlock::Read() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return fields_;
+}
+
+void ProgressBlock::WaitWhilePaused() const {
+  // Polled rather than signalled: the flag may be set from anywhere, and a
+  // pause lasts as long as a question box stays open.
+  while (paused_.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }

@@ -65,7 +65,9 @@ class JobList {
 };
 
 /// The one channel between a worker or import thread and its starter. Every
-/// field but the running flag is read and written under the job mutex.
+/// field but the running and pause flags is read and written under the job
+/// mutex. The two flags are lock-free atomics, so a signal handler may clear
+/// the running flag.
 class ProgressBlock {
  public:
   struct Snapshot {
@@ -75,7 +77,7 @@ class ProgressBlock {
     int result_count = 0;
   };
 
-  /// Starter: zero the fields and set the running flag.
+  /// Starter: zero the fields, set the running flag and clear the pause.
   void Reset();
   /// Worker: one entry begins.
   void Publish(int index, const std::string& file, std::int64_t previous_duration);
@@ -88,8 +90,19 @@ class ProgressBlock {
 
   bool running() const { return running_.load(); }
 
+  /// Starter: hold the worker at its next file or converter run, or let it go on.
+  void SetPaused(bool paused) { paused_.store(paused); }
+
+  bool paused() const { return paused_.load(); }
+
+  /// Worker: returns once the starter has let it go on.
+  void WaitWhilePaused() const;
+
  private:
+  static_assert(std::atomic<bool>::is_always_lock_free);
+
   mutable std::mutex mutex_;
   Snapshot fields_;
   std::atomic<bool> running_{false};
+  std::atomic<bool> paused_{false};
 };

@@ -18,8 +18,9 @@ struct EngineEnv {
   Clock* clock = nullptr;
   std::string converter;                        // argv[0] of the external Photo CD converter
   std::string temp_folder;                      // the run's private folder, ending in '/'
-  std::function<void(std::string_view)> print;  // debug lines of a console job
+  std::function<void(std::string_view)> print;  // debug lines, when the starter wants them
   const WatermarkFont* font = nullptr;          // loaded by the starter for text watermarks
+  const ProgressBlock* progress = nullptr;      // the run's pause flag; null outside a run
 };
 
 /// The converter's argument vector for one level of `input` into `tga`.
@@ -45,11 +46,9 @@ Resolution ReadResolution(FIBITMAP* dib);
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env);
 
 /// Converts every entry of `list` while the running flag is set, publishing
-/// progress; the result count is published at the end.
+/// progress and adding each converted file to the result count. Prints debug
+/// lines exactly when `env.print` is set. Waits while the block is paused,
+/// between files and between converter runs. Start it through WorkerRun
+/// (engine/worker_run.h), which owns the thread.
 void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBlock& progress,
-               EngineEnv& env);
-
-/// Resets the progress block, runs the worker on its own thread and waits
-/// for it. Returns the number of files converted.
-int RunWorkerAndWait(JobState& job, const JobList& list, const Settings& s, ProgressBlock& progress,
-                     EngineEnv& env);
+               EngineEnv env);

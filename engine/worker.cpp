@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <thread>
 
 #include "engine/pipeline.h"
 #include "engine/signature.h"
@@ -38,12 +37,14 @@ void ApplyTimestamp(const JobState& job, const Settings& s) {
 }  // namespace
 
 void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBlock& progress,
-               EngineEnv& env) {
-  const bool debug = job.input_named && job.run_mode == RunMode::kDebug && env.print;
-  int converted = 0;
+               EngineEnv env) {
+  // The starter decides about debug lines: it hands over a printer or not.
+  const bool debug = static_cast<bool>(env.print);
+  env.progress = &progress;
   int index = 0;
   std::int64_t previous_duration = 0;
   for (const JobList::Entry& entry : list.entries()) {
+    progress.WaitWhilePaused();
     if (!progress.running())
       break;
     job.current_input_path = entry.path;
@@ -68,15 +69,6 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
     job.random_number = NewRandomNumber();
     ++job.file_counter;
     ApplyTimestamp(job, s);
-    ++converted;
+    progress.AddResults(1);
   }
-  progress.AddResults(converted);
-}
-
-int RunWorkerAndWait(JobState& job, const JobList& list, const Settings& s, ProgressBlock& progress,
-                     EngineEnv& env) {
-  progress.Reset();
-  std::thread worker([&] { RunWorker(job, list, s, progress, env); });
-  worker.join();
-  return progress.Read().result_count;
 }

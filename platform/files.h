@@ -9,6 +9,9 @@ std::int64_t FileSize(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
+/// Whether this process may use `path` as `mode` asks (R_OK, W_OK, X_OK, as access(2)).
+bool CanAccess(const std::string& path, int mode);
+
 /// Creates one folder level; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
 

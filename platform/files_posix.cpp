@@ -25,6 +25,10 @@ bool IsFolder(const std::string& path) {
   return FileSize(path) == -2;
 }
 
+bool CanAccess(const std::string& path, int mode) {
+  return access(path.c_str(), mode) == 0;
+}
+
 bool MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0777) == 0)
     return true;

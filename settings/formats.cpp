@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "persist/text_table.h"
 #include "platform/text_case.h"
 
 namespace {
@@ -150,12 +149,6 @@ constexpr std::size_t kOutputMapSize = [] {
   return n;
 }();
 
-const InputFormat* FindInput(std::string_view extension) {
-  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
-                                [&](const InputFormat& f) { return f.extension == extension; });
-  return it == std::end(kInputFormats) ? nullptr : it;
-}
-
 // Only the map: the rows that carry settings alone have no id, depths or label.
 const OutputFormat* FindOutput(std::string_view extension) {
   const std::span<const OutputFormat> map = OutputFormats();
@@ -176,6 +169,12 @@ std::span<const OutputFormat> OutputFormats() {
 
 std::span<const OutputFormat> OutputCatalogue() {
   return kOutputFormats;
+}
+
+const InputFormat* FindInputFormat(std::string_view extension) {
+  const auto* it = std::find_if(std::begin(kInputFormats), std::end(kInputFormats),
+                                [&](const InputFormat& f) { return f.extension == extension; });
+  return it == std::end(kInputFormats) ? nullptr : it;
 }
 
 std::optional<std::size_t> OutputCatalogueIndex(std::string_view extension) {
@@ -247,37 +246,4 @@ std::string OutputFormatLabel(std::string_view extension, bool with_description)
   if (with_description && f)
     label.append(" (").append(f->description).append(")");
   return label;
-}
-
-std::vector<std::string> BitDepthChoices(std::string_view extension) {
-  std::vector<std::string> choices = {Text("Preferences", "Auto")};
-  for (int depth : AllowedBitDepths(extension))
-    choices.push_back(std::to_string(depth));
-  return choices;
-}
-
-std::string InputDialogFilter(std::span<const std::string_view> accepted) {
-  struct Entry {
-    std::string_view description;
-    std::string patterns;
-  };
-
-  std::vector<Entry> entries;
-  std::string all;
-  for (std::string_view extension : accepted) {
-    const std::string pattern = "*." + std::string(extension);
-    all += (all.empty() ? "" : ";") + pattern;
-    const InputFormat* f = FindInput(extension);
-    const std::string_view description = f ? f->description : extension;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return e.description == description; });
-    if (it == entries.end())
-      entries.push_back({description, pattern});
-    else  // the newest pattern goes first, as the window has always listed them
-      it->patterns = pattern + ";" + it->patterns;
-  }
-  std::string filter = Text("Dialog", "All Supported Files") + "|" + all;
-  for (const Entry& e : entries)
-    filter.append("|").append(e.description).append("|").append(e.patterns);
-  return filter + "|" + Text("Dialog", "All Files") + " (*.*)|*.*";
 }

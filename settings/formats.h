@@ -39,6 +39,9 @@ std::span<const InputFormat> InputFormats();
 /// The output map: the first rows of the catalogue, those the saver writes.
 std::span<const OutputFormat> OutputFormats();
 
+/// The catalogue row of an input extension (exact key), or null.
+const InputFormat* FindInputFormat(std::string_view extension);
+
 /// Every row of the output catalogue, map first.
 std::span<const OutputFormat> OutputCatalogue();
 
@@ -72,12 +75,3 @@ int NearestBitDepth(std::string_view extension, int depth);
 
 /// "TIFF", or with the description "TIFF (Tagged Image File Format)".
 std::string OutputFormatLabel(std::string_view extension, bool with_description);
-
-/// The window's bit-depth choices: "Auto" (which stands for 0), then each
-/// allowed depth as a number.
-std::vector<std::string> BitDepthChoices(std::string_view extension);
-
-/// The file dialog's filter text ("label|patterns|label|patterns..."): all
-/// accepted extensions, one entry per description, then all files.
-std::string InputDialogFilter(
-    std::span<const std::string_view> accepted = AcceptedInputExtensions());

@@ -5,11 +5,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "engine/worker_run.h"
 #include "platform/fake_process_runner.h"
 #include "settings/settings_table.h"
 #include "tests/helpers/scratch.h"
@@ -200,8 +202,14 @@ class WorkerTest : public PipelineTest {
     }
   }
 
+  int RunAll() {
+    if (!run_.StartConversion(job_, list_, settings_, env_, nullptr))
+      return -1;
+    return run_.Wait();
+  }
+
   JobList list_;
-  ProgressBlock progress_;
+  WorkerRun run_;
 };
 
 TEST_F(WorkerTest, ClearingTheRunningFlagFinishesTheCurrentFileAndStartsNoOther) {
@@ -209,24 +217,58 @@ TEST_F(WorkerTest, ClearingTheRunningFlagFinishesTheCurrentFileAndStartsNoOther)
   converter_.levels[3] = FakeProcessRunner::Writes();
   SteppingRunner runner(converter_, [&](const std::string& arg) {
     if (arg.find("f2.pcd[6]") != std::string::npos)
-      progress_.Stop();
+      run_.Stop();
   });
   env_.runner = &runner;
-  job_.input_named = true;
   std::vector<std::string> lines;
   env_.print = [&](std::string_view line) {
     lines.emplace_back(line);
   };
-  job_.run_mode = RunMode::kDebug;
-  progress_.Reset();
-  RunWorker(job_, list_, settings_, progress_, env_);
-  EXPECT_EQ(2, progress_.Read().result_count);
-  EXPECT_EQ(2, progress_.Read().current_index);
+  EXPECT_EQ(2, RunAll());
+  EXPECT_EQ(2, run_.Progress().current_index);
   EXPECT_EQ(3, job_.file_counter);
   EXPECT_EQ(0, access(out_.Path("f3.tiff").c_str(), F_OK) == 0 ? 1 : 0);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ("Processing: " + out_.Path("f1.pcd"), lines.front());
   EXPECT_EQ("[OK] Saving As: " + out_.Path("f2.tiff"), lines.back());
+}
+
+TEST_F(WorkerTest, APauseHoldsTheWorkerBeforeItsNextConverterRunUntilResumed) {
+  AddFiles(2);
+  converter_.levels[3] = FakeProcessRunner::Writes();
+  std::atomic<int> runs = 0;
+  SteppingRunner runner(converter_, [&](const std::string&) {
+    if (++runs == 1)
+      run_.SetPaused(true);
+  });
+  env_.runner = &runner;
+  ASSERT_TRUE(run_.StartConversion(job_, list_, settings_, env_, nullptr));
+  EXPECT_FALSE(run_.WaitFor(100));
+  EXPECT_FALSE(run_.finished());
+  EXPECT_EQ(1, runs.load());  // level 6 of the first file ran, level 5 waits
+  EXPECT_EQ(1, run_.Progress().current_index);
+  run_.SetPaused(false);
+  EXPECT_EQ(2, run_.Wait());
+  EXPECT_TRUE(run_.finished());
+  EXPECT_EQ(8, runs.load());  // levels 6 to 3 of each file
+}
+
+TEST_F(WorkerTest, TheRunsTemporaryFolderGoesWithTheRun) {
+  AddFiles(3);
+  converter_.levels[3] = FakeProcessRunner::Writes();
+  std::atomic<int> runs = 0;
+  SteppingRunner runner(converter_, [&](const std::string&) { ++runs; });
+  env_.runner = &runner;
+  {
+    WorkerRun run;
+    ASSERT_TRUE(run.StartConversion(job_, list_, settings_, env_, nullptr));
+    while (runs == 0 && !run.WaitFor(1)) {
+    }
+    run.Stop();  // the owner goes while the worker may still be busy
+  }
+  ASSERT_FALSE(converter_.calls.empty());
+  const std::string tga = converter_.calls.front().back().substr(4);
+  EXPECT_FALSE(std::filesystem::exists(tga.substr(0, tga.rfind('/'))));
 }
 
 TEST_F(WorkerTest, PublishesThePreviousFilesDuration) {
@@ -236,7 +278,7 @@ TEST_F(WorkerTest, PublishesThePreviousFilesDuration) {
   SteppingRunner runner(converter_, [&](const std::string& arg) {
     if (arg.find("[6]") == std::string::npos)
       return;
-    published.push_back(progress_.Read().previous_duration);
+    published.push_back(run_.Progress().previous_duration);
     // file 1 fails (its input vanishes), file 2 takes 200 ms
     if (arg.find("f1.pcd") != std::string::npos)
       converter_.levels.erase(3), std::filesystem::remove(out_.Path("f1.pcd"));
@@ -244,7 +286,7 @@ TEST_F(WorkerTest, PublishesThePreviousFilesDuration) {
       converter_.levels[3] = FakeProcessRunner::Writes(), clock_.ms += 200;
   });
   env_.runner = &runner;
-  EXPECT_EQ(2, RunWorkerAndWait(job_, list_, settings_, progress_, env_));
+  EXPECT_EQ(2, RunAll());
   EXPECT_EQ((std::vector<std::int64_t>{0, 0, 1000}), published);
 }
 
@@ -254,12 +296,12 @@ TEST_F(WorkerTest, TimestampsCopyTheInputsTimeOrReadTheCustomOneAsWallClock) {
   SetModificationTime(out_.Path("f1.pcd"), 1000000000);
   converter_.levels[3] = FakeProcessRunner::Writes();
   settings_.file_timestamp = codes::kOriginalTime;
-  ASSERT_EQ(1, RunWorkerAndWait(job_, list_, settings_, progress_, env_));
+  ASSERT_EQ(1, RunAll());
   EXPECT_EQ(1000000000, ModificationTime(out_.Path("f1.tiff")).value_or(0));
 
   settings_.file_timestamp = codes::kCustomTime;
   settings_.custom_timestamp = 1200000000;
-  ASSERT_EQ(1, RunWorkerAndWait(job_, list_, settings_, progress_, env_));
+  ASSERT_EQ(1, RunAll());
   EXPECT_EQ(1200000000 - 3 * 3600, ModificationTime(out_.Path("f1.tiff")).value_or(0));
 }
 
@@ -268,7 +310,7 @@ TEST_F(WorkerTest, KeptSubfoldersAreCreatedLevelByLevel) {
   list_.Clear();
   list_.Add(out_.Path("f1.pcd"), "a/b/");
   converter_.levels[3] = FakeProcessRunner::Writes();
-  ASSERT_EQ(1, RunWorkerAndWait(job_, list_, settings_, progress_, env_));
+  ASSERT_EQ(1, RunAll());
   EXPECT_EQ(out_.Path("a/b/f1.tiff"), job_.output_path);
 }
 

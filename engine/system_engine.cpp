@@ -1,0 +1,12 @@
+#include "engine/system_engine.h"
+
+SystemEngine::SystemEngine(const std::string& program_folder)
+    : converter_(FindConverter(program_folder)) {}
+
+EngineEnv SystemEngine::env() {
+  EngineEnv env;
+  env.runner = &runner_;
+  env.clock = &clock_;
+  env.converter = converter_;
+  return env;
+}
