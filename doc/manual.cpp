@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/program.h"
 #include "cli/command_line.h"
 #include "cli/options.h"
 #include "engine/naming.h"
 #include "persist/text_table.h"
 #include "settings/extensions.h"
 #include "settings/formats.h"
+#include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {
