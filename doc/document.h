@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The manual as data: one document, rendered as a man page and as an HTML
@@ -79,3 +81,40 @@ class DocumentWriter {
 
   Document& doc_;
 };
+
+// What the renderers share: the walk over the blocks and the joining of spans.
+
+/// Opening and closing marks of the three styles, in the order of Style.
+using StyleMarks = std::array<std::array<std::string_view, 2>, 3>;
+
+/// The spans joined, each escaped by `escape` and wrapped in its style's marks.
+template <typename Escape>
+std::string JoinSpans(const RichText& text, const StyleMarks& marks, Escape&& escape) {
+  std::string out;
+  for (const Span& span : text) {
+    const auto& mark = marks[static_cast<std::size_t>(span.style)];
+    out += std::string(mark[0]) + escape(span.text, span.style) + std::string(mark[1]);
+  }
+  return out;
+}
+
+/// Hands each block to the renderer's handler for its kind.
+template <typename Renderer>
+void WalkBlocks(const std::vector<Block>& blocks, Renderer& renderer) {
+  for (const Block& block : blocks) {
+    switch (block.kind) {
+      case Block::Kind::kParagraph:
+        renderer.Paragraph(block.text);
+        break;
+      case Block::Kind::kItem:
+        renderer.Item(block.term, block.text);
+        break;
+      case Block::Kind::kExample:
+        renderer.Example(block.lines);
+        break;
+      case Block::Kind::kSubsection:
+        renderer.Subsection(block.term);
+        break;
+    }
+  }
+}

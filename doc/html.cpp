@@ -27,22 +27,10 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
+constexpr StyleMarks kMarks = {{{"", ""}, {"<b>", "</b>"}, {"<i>", "</i>"}}};
+
 std::string RenderText(const RichText& text) {
-  std::string out;
-  for (const Span& span : text) {
-    switch (span.style) {
-      case Style::kPlain:
-        out += Escape(span.text);
-        break;
-      case Style::kBold:
-        out += "<b>" + Escape(span.text) + "</b>";
-        break;
-      case Style::kItalic:
-        out += "<i>" + Escape(span.text) + "</i>";
-        break;
-    }
-  }
-  return out;
+  return JoinSpans(text, kMarks, [](std::string_view span, Style) { return Escape(span); });
 }
 
 // Section titles become anchors: "EXIT STATUS" -> "exit-status".
@@ -60,36 +48,39 @@ std::string Anchor(std::string_view title) {
 }
 
 // Items that follow each other share one definition list.
-void RenderBlocks(const std::vector<Block>& blocks, std::string& out) {
+struct HtmlWriter {
+  std::string& out;
   bool in_list = false;
-  for (const Block& block : blocks) {
-    const bool item = block.kind == Block::Kind::kItem;
-    if (in_list && !item)
-      out += "</dl>\n";
-    if (!in_list && item)
-      out += "<dl>\n";
-    in_list = item;
-    switch (block.kind) {
-      case Block::Kind::kParagraph:
-        out += "<p>" + RenderText(block.text) + "</p>\n";
-        break;
-      case Block::Kind::kItem:
-        out += "<dt>" + RenderText(block.term) + "</dt>\n<dd>" + RenderText(block.text) + "</dd>\n";
-        break;
-      case Block::Kind::kExample:
-        out += "<pre>";
-        for (const std::string& line : block.lines)
-          out += Escape(line) + "\n";
-        out += "</pre>\n";
-        break;
-      case Block::Kind::kSubsection:
-        out += "<h3>" + RenderText(block.term) + "</h3>\n";
-        break;
-    }
+
+  void List(bool open) {
+    if (open != in_list)
+      out += open ? "<dl>\n" : "</dl>\n";
+    in_list = open;
   }
-  if (in_list)
-    out += "</dl>\n";
-}
+
+  void Paragraph(const RichText& text) {
+    List(false);
+    out += "<p>" + RenderText(text) + "</p>\n";
+  }
+
+  void Item(const RichText& term, const RichText& text) {
+    List(true);
+    out += "<dt>" + RenderText(term) + "</dt>\n<dd>" + RenderText(text) + "</dd>\n";
+  }
+
+  void Example(const std::vector<std::string>& lines) {
+    List(false);
+    out += "<pre>";
+    for (const std::string& line : lines)
+      out += Escape(line) + "\n";
+    out += "</pre>\n";
+  }
+
+  void Subsection(const RichText& title) {
+    List(false);
+    out += "<h3>" + RenderText(title) + "</h3>\n";
+  }
+};
 
 constexpr std::string_view kStyle = R"(
 body { font-family: sans-serif; line-height: 1.5; max-width: 52em; margin: 2em auto; padding: 0 1em; color: #222; }
@@ -119,7 +110,9 @@ std::string RenderHtml(const Document& doc) {
   out += "</ul></nav>\n";
   for (const Section& section : doc.sections) {
     out += "<h2 id=\"" + Anchor(section.title) + "\">" + Escape(section.title) + "</h2>\n";
-    RenderBlocks(section.blocks, out);
+    HtmlWriter writer{out};
+    WalkBlocks(section.blocks, writer);
+    writer.List(false);
   }
   return out + "</body>\n</html>\n";
 }

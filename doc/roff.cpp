@@ -51,21 +51,12 @@ std::string Escape(std::string_view text, bool minus) {
   return out;
 }
 
+constexpr StyleMarks kMarks = {{{"", ""}, {"\\fB", "\\fR"}, {"\\fI", "\\fR"}}};
+
 std::string RenderText(const RichText& text) {
-  std::string out;
-  for (const Span& span : text) {
-    switch (span.style) {
-      case Style::kPlain:
-        out += Escape(span.text, false);
-        break;
-      case Style::kBold:
-        out += "\\fB" + Escape(span.text, true) + "\\fR";
-        break;
-      case Style::kItalic:
-        out += "\\fI" + Escape(span.text, true) + "\\fR";
-        break;
-    }
-  }
+  std::string out = JoinSpans(text, kMarks, [](std::string_view span, Style style) {
+    return Escape(span, style != Style::kPlain);
+  });
   // A line that starts with a dot or a quote would be read as a request.
   if (!out.empty() && (out.front() == '.' || out.front() == '\''))
     out.insert(0, "\\&");
@@ -79,25 +70,24 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-void RenderBlock(const Block& block, std::string& out) {
-  switch (block.kind) {
-    case Block::Kind::kParagraph:
-      out += ".PP\n" + RenderText(block.text) + "\n";
-      break;
-    case Block::Kind::kItem:
-      out += ".TP\n" + RenderText(block.term) + "\n" + RenderText(block.text) + "\n";
-      break;
-    case Block::Kind::kExample:
-      out += ".PP\n.RS 4\n.nf\n";
-      for (const std::string& line : block.lines)
-        out += RenderText({Span{Style::kPlain, line}}) + "\n";
-      out += ".fi\n.RE\n";
-      break;
-    case Block::Kind::kSubsection:
-      out += ".SS " + RenderText(block.term) + "\n";
-      break;
+struct RoffWriter {
+  std::string& out;
+
+  void Paragraph(const RichText& text) { out += ".PP\n" + RenderText(text) + "\n"; }
+
+  void Item(const RichText& term, const RichText& text) {
+    out += ".TP\n" + RenderText(term) + "\n" + RenderText(text) + "\n";
   }
-}
+
+  void Example(const std::vector<std::string>& lines) {
+    out += ".PP\n.RS 4\n.nf\n";
+    for (const std::string& line : lines)
+      out += RenderText({Plain(line)}) + "\n";
+    out += ".fi\n.RE\n";
+  }
+
+  void Subsection(const RichText& title) { out += ".SS " + RenderText(title) + "\n"; }
+};
 
 std::string Upper(std::string text) {
   for (char& c : text)
@@ -113,10 +103,10 @@ std::string RenderRoff(const Document& doc, int man_section) {
   out += ".TH " + Upper(doc.name) + " " + std::to_string(man_section) + " \"\" " + Quoted(doc.title)
          + " \"User Commands\"\n";
   out += ".SH NAME\n" + Escape(doc.name, true) + " \\- " + Escape(doc.summary, false) + "\n";
+  RoffWriter writer{out};
   for (const Section& section : doc.sections) {
     out += ".SH " + Quoted(section.title) + "\n";
-    for (const Block& block : section.blocks)
-      RenderBlock(block, out);
+    WalkBlocks(section.blocks, writer);
   }
   return out;
 }
