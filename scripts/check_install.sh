@@ -30,7 +30,8 @@ for file in bin/marlenta bin/marlenta-pcd \
             "share/icons/hicolor/scalable/apps/$app_id.svg" \
             "share/icons/hicolor/48x48/apps/$app_id.png" \
             "share/icons/hicolor/256x256/apps/$app_id.png" \
-            share/man/man1/marlenta.1 share/doc/marlenta/manual.html; do
+            share/man/man1/marlenta.1 share/doc/marlenta/manual.html \
+            share/marlenta/gfx/handdrawn.zip; do
   [[ -e $prefix/$file ]] || fail "$file is not installed"
 done
 
