@@ -9,20 +9,13 @@
 #include "cli/options.h"
 #include "engine/naming.h"
 #include "persist/text_table.h"
+#include "platform/text_case.h"
 #include "settings/extensions.h"
 #include "settings/formats.h"
 #include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
   std::string out;
@@ -80,7 +73,7 @@ std::string ValueWord(const SettingRow& row) {
 }
 
 RichText OptionTerm(std::string_view option, std::string_view value) {
-  RichText term = {Bold(Lower(option))};
+  RichText term = {Bold(ToLower(option))};
   if (!value.empty())
     term.insert(term.end(), {Plain("="), Italic(std::string(value))});
   return term;
@@ -124,9 +117,9 @@ std::string NamesList(const SettingRow& row) {
   for (const ValueName& name : row.names) {
     if (name.name.empty())
       continue;
-    std::string word = Lower(name.name);
+    std::string word = ToLower(name.name);
     const std::string label = name.label.empty() ? "" : WindowText(name.label);
-    if (!label.empty() && Lower(label) != word)
+    if (!label.empty() && ToLower(label) != word)
       word += " (" + label + ")";
     words.push_back(word);
   }
@@ -196,7 +189,7 @@ std::string UnitText(const SettingRow& row) {
     return ", in " + WindowText(row.unit);
   if (row.unit_field)
     if (const SettingRow* unit = FindRow(*row.unit_field))
-      return ", in the unit " + Lower(unit->option) + " sets";
+      return ", in the unit " + ToLower(unit->option) + " sets";
   return "";
 }
 
@@ -213,7 +206,7 @@ RichText Describe(const SettingRow& row) {
     text += "Also sets " + SwitchState(row.side_effect.field, row.side_effect.value) + ". ";
   text += WhenText(row);
   if (!row.profile_key.empty())
-    text += "In a profile the key is " + Lower(row.profile_key) + ". ";
+    text += "In a profile the key is " + ToLower(row.profile_key) + ". ";
   if (!text.empty() && text.back() == ' ')
     text.pop_back();
   return {Plain(text)};
@@ -248,7 +241,7 @@ void JobOptions(DocumentWriter& w) {
   for (const FrontOptionDoc& option : FrontOptionDocs()) {
     RichText term;
     if (!option.short_name.empty()) {
-      term = {Bold(Lower(option.short_name))};
+      term = {Bold(ToLower(option.short_name))};
       if (!option.value.empty())
         term.insert(term.end(), {Plain(" "), Italic(std::string(option.value))});
       term.push_back(Plain(", "));
@@ -266,7 +259,7 @@ void SpecialStarts(DocumentWriter& w) {
     for (std::string_view name : start.names) {
       if (!term.empty())
         term.push_back(Plain(", "));
-      term.push_back(Bold(Lower(name)));
+      term.push_back(Bold(ToLower(name)));
     }
     if (!start.value.empty())
       term.insert(term.end(), {Plain(" "), Italic(std::string(start.value))});
@@ -379,7 +372,7 @@ void Profiles(DocumentWriter& w) {
                      "otherwise as ISO 8859-1.")});
   std::vector<std::string> job_only;
   for (const FrontOptionDoc& option : FrontOptionDocs())
-    job_only.push_back(Lower(option.long_name));
+    job_only.push_back(ToLower(option.long_name));
   w.Paragraph({Plain("Not available in a profile: " + Join(job_only, ", ")
                      + ", the requests of the first parameter, and short option names.")});
   w.Example({"[CLI]", "--tiff-compression = lzw", "--width = 50", "--height = 50",

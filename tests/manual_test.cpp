@@ -11,22 +11,16 @@
 #include "cli/options.h"
 #include "doc/render.h"
 #include "engine/naming.h"
+#include "platform/text_case.h"
 #include "settings/extensions.h"
 #include "settings/settings_table.h"
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 // How the man page writes an option name: bold, '-' as the minus sign.
 std::string RoffName(std::string_view upper_name) {
   std::string out = "\\fB";
-  for (char c : Lower(upper_name))
+  for (char c : ToLower(upper_name))
     out += c == '-' ? std::string("\\-") : std::string(1, c);
   return out + "\\fR";
 }
