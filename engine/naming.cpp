@@ -40,29 +40,49 @@ LocalTime Clock(const PlaceholderValues& v) {
 struct Placeholder {
   std::string_view name;
   std::string (*value)(const PlaceholderValues&);
+  std::string_view meaning;  // for the manual
 };
 
 // clang-format off
 constexpr std::array<Placeholder, 19> kPlaceholders = {{
-    {"%filename%",    [](const PlaceholderValues& v) { return NameWithoutExtension(v.input_path); }},
-    {"%filename[u]%", [](const PlaceholderValues& v) { return ToUpper(NameWithoutExtension(v.input_path)); }},
-    {"%filename[l]%", [](const PlaceholderValues& v) { return ToLower(NameWithoutExtension(v.input_path)); }},
-    {"%filename[t]%", [](const PlaceholderValues& v) { return TitleCase(NameWithoutExtension(v.input_path)); }},
-    {"%ext%",         [](const PlaceholderValues& v) { return v.output_extension; }},
-    {"%ext[u]%",      [](const PlaceholderValues& v) { return ToUpper(v.output_extension); }},
-    {"%ext[t]%",      [](const PlaceholderValues& v) { return TitleCase(v.output_extension); }},
-    {"%yyyy%",        [](const PlaceholderValues& v) { return std::to_string(Clock(v).year); }},
-    {"%mm%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).month); }},
-    {"%dd%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).day); }},
-    {"%hh%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).hour); }},
-    {"%ii%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).minute); }},
-    {"%ss%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).second); }},
-    {"%bpp%",         [](const PlaceholderValues& v) { return std::to_string(v.bit_depth); }},
-    {"%width%",       [](const PlaceholderValues& v) { return std::to_string(v.width); }},
-    {"%height%",      [](const PlaceholderValues& v) { return std::to_string(v.height); }},
-    {"%frame%",       [](const PlaceholderValues& v) { return std::to_string(v.frame); }},
-    {"%rnd%",         [](const PlaceholderValues& v) { return FiveDigits(v.random_number); }},
-    {"%n%",           [](const PlaceholderValues& v) { return FiveDigits(v.file_counter); }},
+    {"%filename%",    [](const PlaceholderValues& v) { return NameWithoutExtension(v.input_path); },
+     "the input file's name without its folder and extension"},
+    {"%filename[u]%", [](const PlaceholderValues& v) { return ToUpper(NameWithoutExtension(v.input_path)); },
+     "the same in upper case"},
+    {"%filename[l]%", [](const PlaceholderValues& v) { return ToLower(NameWithoutExtension(v.input_path)); },
+     "the same in lower case"},
+    {"%filename[t]%", [](const PlaceholderValues& v) { return TitleCase(NameWithoutExtension(v.input_path)); },
+     "the same with the first letter of each word in upper case"},
+    {"%ext%",         [](const PlaceholderValues& v) { return v.output_extension; },
+     "the output extension (tiff)"},
+    {"%ext[u]%",      [](const PlaceholderValues& v) { return ToUpper(v.output_extension); },
+     "the output extension in upper case (TIFF)"},
+    {"%ext[t]%",      [](const PlaceholderValues& v) { return TitleCase(v.output_extension); },
+     "the output extension with a capital (Tiff)"},
+    {"%yyyy%",        [](const PlaceholderValues& v) { return std::to_string(Clock(v).year); },
+     "the year of the conversion, four digits"},
+    {"%mm%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).month); },
+     "its month, two digits"},
+    {"%dd%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).day); },
+     "its day, two digits"},
+    {"%hh%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).hour); },
+     "its hour, two digits"},
+    {"%ii%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).minute); },
+     "its minute, two digits"},
+    {"%ss%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).second); },
+     "its second, two digits"},
+    {"%bpp%",         [](const PlaceholderValues& v) { return std::to_string(v.bit_depth); },
+     "the bit depth written"},
+    {"%width%",       [](const PlaceholderValues& v) { return std::to_string(v.width); },
+     "the picture's width in pixels, after rotation and resizing"},
+    {"%height%",      [](const PlaceholderValues& v) { return std::to_string(v.height); },
+     "its height in pixels"},
+    {"%frame%",       [](const PlaceholderValues& v) { return std::to_string(v.frame); },
+     "the frame number (1 for Photo CD files)"},
+    {"%rnd%",         [](const PlaceholderValues& v) { return FiveDigits(v.random_number); },
+     "a random number, five digits, new for each file"},
+    {"%n%",           [](const PlaceholderValues& v) { return FiveDigits(v.file_counter); },
+     "a counter, five digits, from 00001 for the first file converted"},
 }};
 
 // clang-format on
@@ -98,6 +118,13 @@ std::string ReplaceEvery(std::string text, const Placeholder& p, const Placehold
 }
 
 }  // namespace
+
+std::vector<PlaceholderDoc> PlaceholderDocs() {
+  std::vector<PlaceholderDoc> docs;
+  for (const Placeholder& p : kPlaceholders)
+    docs.push_back({p.name, p.meaning});
+  return docs;
+}
 
 std::string NameWithoutExtension(std::string_view path) {
   // Only '/' separates folders here; a backslash is an ordinary character of

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What the placeholders of file names and watermark texts are filled from.
 struct PlaceholderValues {
@@ -19,6 +20,14 @@ struct PlaceholderValues {
   /// The local clock, read anew for each date placeholder.
   std::function<std::int64_t()> now;
 };
+
+/// A placeholder and what it stands for, in replacement order (for the manual).
+struct PlaceholderDoc {
+  std::string_view name;  // "%filename%"
+  std::string_view meaning;
+};
+
+std::vector<PlaceholderDoc> PlaceholderDocs();
 
 /// The file part of a path without its extension: "roll.1" for ".../roll.1.pcd".
 std::string NameWithoutExtension(std::string_view path);
