@@ -10,6 +10,9 @@ std::int64_t FileSize(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
+/// Whether `path` itself is a symbolic link (it is not followed).
+bool IsSymbolicLink(const std::string& path);
+
 /// Whether this process may use `path` as `mode` asks (R_OK, W_OK, X_OK, as access(2)).
 bool CanAccess(const std::string& path, int mode);
 

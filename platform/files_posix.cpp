@@ -27,6 +27,12 @@ bool IsFolder(const std::string& path) {
   return FileSize(path) == -2;
 }
 
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool CanAccess(const std::string& path, int mode) {
   return access(path.c_str(), mode) == 0;
 }
