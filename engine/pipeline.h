@@ -12,6 +12,15 @@
 
 class WatermarkFont;
 
+/// The exit status by which the project's own converter says it could not
+/// work at all (the input unreadable, the picture unwritable: a full
+/// temporary folder), as opposed to 1, a level the file does not hold.
+inline constexpr int kConverterCouldNotWork = 3;
+
+/// Whether `converter` (a path or a command name) is the project's own
+/// marlenta-pcd, whose exit statuses tell those two apart; ImageMagick's do not.
+bool IsOwnConverter(std::string_view converter);
+
 /// What the engine needs from outside the process; tests replace each part.
 struct EngineEnv {
   ProcessRunner* runner = nullptr;
@@ -21,7 +30,13 @@ struct EngineEnv {
   std::function<void(std::string_view)> print;  // debug lines, when the starter wants them
   const WatermarkFont* font = nullptr;          // loaded by the starter for text watermarks
   const ProgressBlock* progress = nullptr;      // the run's pause flag; null outside a run
+  /// The converter's kConverterCouldNotWork fails the file instead of
+  /// stepping down a level (IsOwnConverter).
+  bool converter_tells_failures = false;
 };
+
+/// Whether the file at `path` carries the Photo CD image pac signature.
+bool IsImagePac(const std::string& path);
 
 /// The converter's argument vector for one level of `input` into `tga`.
 std::vector<std::string> ConverterArguments(const std::string& converter, const std::string& input,
@@ -30,8 +45,10 @@ std::vector<std::string> ConverterArguments(const std::string& converter, const 
 /// Decodes a Photo CD file: asks the converter for level 6 down to 0 until a
 /// run succeeds and leaves a picture at `temp_path`, falls back to
 /// FreeImage's own loader, and decodes panoramas once more at the level
-/// their shorter side calls for. Empty when nothing decodes.
-Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env);
+/// their shorter side calls for. Empty, with the reason in `err` when given,
+/// when nothing decodes or the converter says it could not work.
+Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                      std::string* err = nullptr);
 
 /// The resolution of a decoded picture in dots per metre, EXIF first.
 struct Resolution {
@@ -43,7 +60,9 @@ Resolution ReadResolution(FIBITMAP* dib);
 
 /// Converts job.current_input_path into the output file, with every edit.
 /// True exactly when the save succeeded; job.output_path then names the file.
-bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env);
+/// Otherwise the reason is in `err` when given, and nothing of the file is
+/// left behind.
+bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err = nullptr);
 
 /// Converts every entry of `list` while the running flag is set, publishing
 /// progress and adding each converted file to the result count. Prints debug

@@ -8,5 +8,6 @@ EngineEnv SystemEngine::env() {
   env.runner = &runner_;
   env.clock = &clock_;
   env.converter = converter_;
+  env.converter_tells_failures = IsOwnConverter(converter_);
   return env;
 }

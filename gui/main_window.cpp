@@ -22,6 +22,7 @@
 #include "persist/text_table.h"
 #include "services/main_layout.h"
 #include "services/recent_folders.h"
+#include "services/themes.h"
 #include "settings/extensions.h"
 #include "settings/formats.h"
 
