@@ -26,7 +26,7 @@ struct Outcome {
 Outcome Convert(const std::string& input, int level) {
   ScratchFolder out;
   Outcome o;
-  o.status = RunProgram(ConverterArgs(kConverter, input, level, out.Path("out.tga")));
+  o.status = RunProgram(RequestArguments(kConverter, input, level, out.Path("out.tga")));
   o.picture = ReadTga(out.Path("out.tga"));
   const std::vector<std::string> left = out.Entries();
   if (!(o.status == 0 && left == std::vector<std::string>{"out.tga"}) && !left.empty())
@@ -219,7 +219,7 @@ TEST(MarlentaPcd, LeavesNothingWhereItCannotWrite) {
                                  scratch.path()};
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(1, RunProgram(ConverterArgs(kConverter, Sample("hopper.pcd"), 3, output)));
+    EXPECT_EQ(1, RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, output)));
     EXPECT_EQ(std::vector<std::string>{"file"}, scratch.Entries());
   }
   EXPECT_EQ(2, RunProgram({kConverter, "pcd:" + Sample("hopper.pcd") + "[3]"}));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "converter/request_arguments.h"
 #include "engine/pipeline.h"
 #include "platform/files.h"
 
@@ -80,14 +81,7 @@ int PanoramaLevel(Size size) {
 
 std::vector<std::string> ConverterArguments(const std::string& converter, const std::string& input,
                                             int level, const std::string& tga) {
-  return {converter,
-          "-quiet",
-          "-colorspace",
-          "sRGB",
-          "-orient",
-          "TopLeft",
-          "pcd:" + Absolute(input) + "[" + std::to_string(level) + "]",
-          "tga:" + tga};
+  return pcd::RequestArguments(converter, Absolute(input), level, tga);
 }
 
 Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env) {
