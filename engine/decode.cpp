@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPauseMs = 30;
-
 std::string Absolute(const std::string& path) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
@@ -89,13 +87,9 @@ Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, En
   for (int level = 6; level >= 0; --level) {
     if (FileSize(temp_path) != -1)
       break;
+    // The converter's file is complete once waitpid has returned: nothing
+    // waits before it is looked at.
     RunConverter(input, level, temp_path, env);
-    // The pause lets a picture the converter has just written settle before
-    // it is looked at; after a run that left nothing there is nothing to
-    // wait for, and on a Base-only file those waits for levels 6, 5 and 4
-    // took longer than the whole decode.
-    if (FileSize(temp_path) != -1)
-      env.clock->SleepMs(kPauseMs);
   }
   Picture pic = Load(input, temp_path);
   const Size size = SizeOf(pic);
@@ -104,7 +98,6 @@ Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, En
   if (const int level = PanoramaLevel(size); level >= 0) {
     pic.reset();
     RemoveFile(temp_path);
-    env.clock->SleepMs(kPauseMs);
     RunConverter(input, level, temp_path, env);
     pic = Load(input, temp_path);
   }
