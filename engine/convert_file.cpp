@@ -21,7 +21,9 @@ PlaceholderValues PlaceholdersOf(const JobState& job, Clock& clock) {
   v.frame = job.frame;
   v.random_number = job.random_number;
   v.file_counter = job.file_counter;
-  v.now = [&clock] { return clock.Now(); };
+  v.now = [&clock] {
+    return clock.Now();
+  };
   return v;
 }
 
@@ -51,9 +53,16 @@ bool NamesTheSameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env) {
+  const std::string temp_path =
+      env.temp_folder + NameWithoutExtension(job.current_input_path) + ".tga";
+  RunLevelLoop(job.current_input_path, temp_path, env);
+  return ConvertDecodedFile(job, s, env, temp_path);
+}
+
+bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
+                        const std::string& temp_path) {
   const std::string input = job.current_input_path;
-  const std::string temp_path = env.temp_folder + NameWithoutExtension(input) + ".tga";
-  Picture pic = DecodePhotoCd(input, temp_path, env);
+  Picture pic = LoadDecoded(input, temp_path, env);
   if (!pic) {
     RemoveFile(temp_path);
     return false;
@@ -73,8 +82,9 @@ bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env) {
   // there would destroy the only copy of the picture.
   if (NamesTheSameFile(job.output_path, input))
     pic.reset();
-  const bool saved = pic && FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
-                                           pic.get(), job.output_path.c_str(), job.save_flags);
+  const bool saved = pic
+                     && FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
+                                       pic.get(), job.output_path.c_str(), job.save_flags);
   pic.reset();
   RemoveFile(temp_path);
   return saved;

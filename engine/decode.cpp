@@ -82,15 +82,22 @@ std::vector<std::string> ConverterArguments(const std::string& converter, const 
   return pcd::RequestArguments(converter, Absolute(input), level, tga);
 }
 
-Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env) {
+bool RunLevelLoop(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                  const std::function<bool()>& go_on) {
   RemoveFile(temp_path);
   for (int level = 6; level >= 0; --level) {
     if (FileSize(temp_path) != -1)
+      break;
+    if (go_on && !go_on())
       break;
     // The converter's file is complete once waitpid has returned: nothing
     // waits before it is looked at.
     RunConverter(input, level, temp_path, env);
   }
+  return FileSize(temp_path) != -1;
+}
+
+Picture LoadDecoded(const std::string& input, const std::string& temp_path, EngineEnv& env) {
   Picture pic = Load(input, temp_path);
   const Size size = SizeOf(pic);
   if (size.width == 0 || size.height == 0)
@@ -102,6 +109,11 @@ Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, En
     pic = Load(input, temp_path);
   }
   return pic;
+}
+
+Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env) {
+  RunLevelLoop(input, temp_path, env);
+  return LoadDecoded(input, temp_path, env);
 }
 
 Resolution ReadResolution(FIBITMAP* dib) {

@@ -8,5 +8,6 @@ EngineEnv SystemEngine::env() {
   env.runner = &runner_;
   env.clock = &clock_;
   env.converter = converter_;
+  env.converter_runs = UsableCpuCount();
   return env;
 }
