@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <charconv>
 #include <optional>
 #include <span>
 
@@ -79,6 +80,18 @@ std::optional<std::string> TakeValue(Loop& loop, const std::string& name, Takes 
   return value;
 }
 
+// More runs than this would only fight over memory on any machine.
+constexpr int kMostJobs = 256;
+
+void ApplyJobs(Loop& loop, std::string value) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+    loop.result.error = "Invalid jobs value";
+  else
+    loop.result.jobs = jobs;
+}
+
 struct FrontOption {
   std::string_view short_name;  // "" when there is none
   std::string_view long_name;
@@ -105,6 +118,7 @@ constexpr FrontOption kFrontOptions[] = {
      [](Loop& l, std::string) { l.result.quiet = true; }},
     {"-P", "--PAUSE",      Takes::kNothing,     false,
      [](Loop& l, std::string) { l.result.pause = true; }},
+    {"",   "--JOBS",       Takes::kLong,        false, ApplyJobs},
 };
 
 // clang-format on
