@@ -1,11 +1,13 @@
 // Times the save every conversion ends with, an uncompressed 24-bit TIFF of a
 // 16Base picture (3072 x 2048), against ways of writing it faster:
-//   file      FreeImage_Save onto a file, as the engine saves (one row per strip)
+//   engine    SavePicture: FreeImage's TIFF writer (one row per strip) through
+//             checked writes into a temporary file, flushed and renamed
+//   file      FreeImage_Save onto a file
 //   memory    the same save into memory, then one write of the bytes; checks
 //             that the bytes are those of `file`
 //   libtiff   libtiff directly, with 1, 16 and 64 rows per strip and with the
 //             whole picture as one strip (other bytes: the strip tables differ)
-// Prints medians in milliseconds and each ratio to `file`, in one run.
+// Prints medians in milliseconds and each ratio to `engine`, in one run.
 // Usage: tiff_save_bench [FOLDER]   (default $TMPDIR or /tmp)
 
 #include <fcntl.h>
@@ -20,25 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/test_picture.h"
 #include "engine/picture.h"
+#include "engine/save.h"
 #include "platform/whole_file.h"
 
 namespace {
 
 constexpr int kWidth = 3072, kHeight = 2048, kRuns = 9;
-
-Picture TestPicture() {
-  Picture pic = Adopt(FreeImage_Allocate(kWidth, kHeight, 24));
-  for (int y = 0; y < kHeight; ++y) {
-    BYTE* row = FreeImage_GetScanLine(pic.get(), y);
-    for (int x = 0; x < kWidth; ++x, row += 3) {
-      row[FI_RGBA_RED] = static_cast<BYTE>(x);
-      row[FI_RGBA_GREEN] = static_cast<BYTE>(y);
-      row[FI_RGBA_BLUE] = static_cast<BYTE>(x ^ y);
-    }
-  }
-  return pic;
-}
 
 double MedianMs(const std::function<bool()>& save) {
   std::vector<double> times;
@@ -112,11 +103,18 @@ int main(int argc, char** argv) {
   const std::string file = folder + "/tiff-save-bench-file.tiff";
   const std::string memory = folder + "/tiff-save-bench-memory.tiff";
   const std::string direct = folder + "/tiff-save-bench-libtiff.tiff";
-  const Picture pic = TestPicture();
+  const Picture pic = TestPicture(kWidth, kHeight);
 
+  const std::string engine = folder + "/tiff-save-bench-engine.tiff";
+  std::string err;
   const double base =
+      MedianMs([&] { return SavePicture(pic.get(), FIF_TIFF, TIFF_NONE, engine, &err); });
+  std::printf("%-22s %7.1f ms\n", "engine (as saved today)", base);
+  const double plain =
       MedianMs([&] { return FreeImage_Save(FIF_TIFF, pic.get(), file.c_str(), TIFF_NONE); });
-  std::printf("%-22s %7.1f ms\n", "file (as saved today)", base);
+  std::printf(
+      "%-22s %7.1f ms  x%.2f  bytes %s\n", "file", plain, plain / base,
+      ReadWholeFile(file, 1 << 26) == ReadWholeFile(engine, 1 << 26) ? "identical" : "DIFFERENT");
   const double through_memory = MedianMs([&] { return SaveThroughMemory(pic.get(), memory); });
   const bool same = ReadWholeFile(file, 1 << 26) == ReadWholeFile(memory, 1 << 26);
   std::printf("%-22s %7.1f ms  x%.2f  bytes %s\n", "memory, one write", through_memory,
@@ -125,6 +123,6 @@ int main(int argc, char** argv) {
     const double ms = MedianMs([&] { return SaveWithLibtiff(pic.get(), direct, rows); });
     std::printf("libtiff %4u rows/strip %7.1f ms  x%.2f\n", rows, ms, ms / base);
   }
-  for (const std::string& path : {file, memory, direct})
+  for (const std::string& path : {engine, file, memory, direct})
     std::remove(path.c_str());
 }

@@ -66,14 +66,23 @@ int Screenshot(const std::vector<std::string>& args, const WindowModes& modes) {
 struct SpecialStart {
   std::string_view names[3];
   int (*run)(const std::vector<std::string>& args, const WindowModes& modes);
+  std::string_view value;  // for the manual: the value it reads from the next parameter
+  std::string_view help;   // for the manual
 };
 
 // Only the first parameter is looked at for these.
 constexpr SpecialStart kSpecialStarts[] = {
-    {{"-U"}, UninstallFeedback},
-    {{"-T"}, Screenshot},
-    {{"-V", "--VERSION"}, PrintVersion},
-    {{"-H", "-?", "--HELP"}, PrintHelp},
+    {{"-U"},
+     UninstallFeedback,
+     "",
+     "Opens the uninstall feedback window (the package's removal may call it)."},
+    {{"-T"},
+     Screenshot,
+     "FOLDER",
+     "Screenshot mode: shows the main window with sample content and saves two pictures of it "
+     "into FOLDER."},
+    {{"-V", "--VERSION"}, PrintVersion, "", "Prints the version number and exits."},
+    {{"-H", "-?", "--HELP"}, PrintHelp, "", "Prints the common options and exits."},
 };
 
 const SpecialStart* FindSpecialStart(const std::string& first) {
@@ -117,6 +126,18 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
 }
 
 }  // namespace
+
+std::vector<SpecialStartDoc> SpecialStartDocs() {
+  std::vector<SpecialStartDoc> docs;
+  for (const SpecialStart& start : kSpecialStarts) {
+    SpecialStartDoc doc{{}, start.value, start.help};
+    for (std::string_view name : start.names)
+      if (!name.empty())
+        doc.names.push_back(name);
+    docs.push_back(doc);
+  }
+  return docs;
+}
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, const WindowModes& modes) {
   if (args.empty())

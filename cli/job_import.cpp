@@ -132,7 +132,11 @@ void ImportList(const std::string& list_file, JobList& list, ProgressBlock& prog
     if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
       line.erase(0, 3);
     line = Trim(std::move(line));
-    const std::int64_t size = line.empty() ? -1 : FileSize(line);
+    // No path holds a NUL byte: the system would see only the part before
+    // it, so "folder\0junk" would pass for the folder and list its files
+    // under names that exist nowhere.
+    const bool names_nothing = line.empty() || line.find('\0') != std::string::npos;
+    const std::int64_t size = names_nothing ? -1 : FileSize(line);
     if (size == -1)
       continue;
     progress.CountItem();

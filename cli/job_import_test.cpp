@@ -76,6 +76,19 @@ TEST(ImportFolder, CountsItemsAndResults) {
   EXPECT_EQ(0, progress.Read().current_index);
 }
 
+TEST(ImportList, ALineWithANulByteNamesNothing) {
+  ScratchFolder dir;
+  WriteFile(dir.Path("a.pcd"), "x");
+  WriteFile(dir.Path("list.txt"), dir.path() + std::string("\0junk\n", 6) + dir.Path("a.pcd")
+                                      + std::string("\0.pcd\n", 6) + dir.Path("a.pcd") + "\n");
+  JobList list;
+  ProgressBlock progress;
+  progress.Reset();
+  ImportList(dir.Path("list.txt"), list, progress);
+  ASSERT_EQ(1u, list.size());
+  EXPECT_EQ(dir.Path("a.pcd"), list.entries().front().path);
+}
+
 TEST(ImportList, StopsWhenTheRunningFlagIsCleared) {
   ScratchFolder dir;
   WriteFile(dir.Path("a.pcd"), "x");

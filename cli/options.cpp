@@ -98,6 +98,8 @@ struct FrontOption {
   Takes takes;
   bool joins;  // quote joining, then every surrounding quote removed
   void (*apply)(Loop&, std::string value);
+  std::string_view value;  // for the manual: what the value names ("FILE")
+  std::string_view help;   // for the manual
 };
 
 // The options that act on the job rather than on a setting; every other
@@ -105,20 +107,36 @@ struct FrontOption {
 // clang-format off
 constexpr FrontOption kFrontOptions[] = {
     {"-I", "--INPUT",      Takes::kShortOrLong, true,
-     [](Loop& l, std::string v) { l.job.input_path = std::move(v); l.job.input_named = true; }},
+     [](Loop& l, std::string v) { l.job.input_path = std::move(v); l.job.input_named = true; },
+     "FILE", "The Photo CD file, list file or folder to convert (see INPUT). Naming an input is "
+             "what makes a run with options a console job."},
     {"-O", "--OUTPUT",     Takes::kShortOrLong, true,
-     [](Loop& l, std::string v) { l.job.output_folder = std::move(v); }},
+     [](Loop& l, std::string v) { l.job.output_folder = std::move(v); },
+     "PATH", "The folder the TIFF files go to; it must exist. Without it each TIFF file is "
+             "written beside its Photo CD file."},
     {"-C", "--CONVERSION", Takes::kShortOrLong, false,
-     [](Loop& l, std::string v) { l.job.output_extension = std::move(v); }},
+     [](Loop& l, std::string v) { l.job.output_extension = std::move(v); },
+     "EXT", "The output extension, in lower case; this build writes tiff only (the default)."},
     {"",   "--PROFILE",    Takes::kLong,        true,
-     [](Loop& l, std::string v) { if (!ReadProfile(v, l.s)) l.result.error = "Invalid profile file"; }},
+     [](Loop& l, std::string v) { if (!ReadProfile(v, l.s)) l.result.error = "Invalid profile file"; },
+     "FILE", "Applies the options of the profile FILE at this place among the options (see "
+             "PROFILES). A profile that cannot be read stops the run."},
     {"-D", "--DEBUG",      Takes::kNothing,     false,
-     [](Loop& l, std::string) { l.job.run_mode = RunMode::kDebug; }},
+     [](Loop& l, std::string) { l.job.run_mode = RunMode::kDebug; },
+     "", "Prints a line for every setting of the job, and for every file its name, its "
+         "kind and what became of it."},
     {"-Q", "--QUIET",      Takes::kNothing,     false,
-     [](Loop& l, std::string) { l.result.quiet = true; }},
+     [](Loop& l, std::string) { l.result.quiet = true; },
+     "", "Prints no status lines; errors are still printed."},
     {"-P", "--PAUSE",      Takes::kNothing,     false,
-     [](Loop& l, std::string) { l.result.pause = true; }},
-    {"",   "--JOBS",       Takes::kLong,        false, ApplyJobs},
+     [](Loop& l, std::string) { l.result.pause = true; },
+     "", "Waits for a key before exiting when standard input is a terminal; without a "
+         "terminal it neither prints the prompt nor waits."},
+    {"",   "--JOBS",       Takes::kLong,        false, ApplyJobs,
+     "N", "Keeps the converter runs of up to N files going at once, while the pictures "
+          "are edited and saved one by one in list order; the output is the same for every N. "
+          "The default is one per CPU the program may use; 1 converts one file after the "
+          "other."},
 };
 
 // clang-format on
@@ -166,6 +184,14 @@ bool ParseOne(Loop& loop) {
 }
 
 }  // namespace
+
+std::vector<FrontOptionDoc> FrontOptionDocs() {
+  std::vector<FrontOptionDoc> docs;
+  for (const FrontOption& option : kFrontOptions)
+    docs.push_back({option.short_name, option.long_name, option.value, option.help,
+                    option.takes == Takes::kShortOrLong});
+  return docs;
+}
 
 std::string OptionName(std::string_view parameter) {
   const std::string_view trimmed = TrimSpaces(parameter);

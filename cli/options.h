@@ -17,6 +17,18 @@ std::string OptionName(std::string_view parameter);
 /// The parameter trimmed of spaces; for "--" with a "=" the part after it.
 std::string OptionValue(std::string_view parameter);
 
+/// An option that acts on the job rather than on a setting, as the manual
+/// shows it. Names are upper case, as they are matched.
+struct FrontOptionDoc {
+  std::string_view short_name;  // "-I"; "" when there is none
+  std::string_view long_name;   // "--INPUT"
+  std::string_view value;       // "FILE"; "" for a flag
+  std::string_view help;
+  bool value_follows_short;  // "-i FILE" takes the next parameter
+};
+
+std::vector<FrontOptionDoc> FrontOptionDocs();
+
 /// What the loop leaves for the front end besides the settings and job state.
 struct ParsedOptions {
   std::string error;  // "" when every option had what it needs

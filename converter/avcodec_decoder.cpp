@@ -43,6 +43,13 @@ void CopyPlane(const AVFrame& frame, int index, Size size, std::vector<std::uint
 
 }  // namespace
 
+bool AvcodecCanDecode(std::string* err) {
+  const AvcodecLibrary* av = LoadAvcodec(err);
+  if (av && !av->find_decoder(AV_CODEC_ID_PHOTOCD))
+    *err = "this libavcodec has no Photo CD decoder";
+  return av && av->find_decoder(AV_CODEC_ID_PHOTOCD);
+}
+
 std::optional<YccPlanes> DecodeWithAvcodec(std::span<const std::uint8_t> file, int level,
                                            std::string* err) {
   if (level < 0 || level > 5) {

@@ -10,8 +10,7 @@
 
 namespace pcd {
 
-std::optional<InputFile> InputFile::Open(const std::string& path, std::size_t max_size,
-                                         std::string* err) {
+std::optional<InputFile> InputFile::Open(const std::string& path, std::string* err) {
   // O_NONBLOCK so that opening a FIFO cannot hang before the type check.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -28,10 +27,6 @@ std::optional<InputFile> InputFile::Open(const std::string& path, std::size_t ma
   }
   if (!S_ISREG(st.st_mode)) {
     *err = path + ": not a regular file";
-    return std::nullopt;
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > max_size) {
-    *err = path + ": too long for a Photo CD image pac";
     return std::nullopt;
   }
   file.size_ = static_cast<std::size_t>(st.st_size);

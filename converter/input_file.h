@@ -16,10 +16,9 @@ namespace pcd {
 class InputFile {
  public:
   /// Opens `path`. Empty, with the reason in `err`, when it cannot be
-  /// opened, is not a regular file (a FIFO or a device could block or never
-  /// end) or is longer than `max_size`.
-  static std::optional<InputFile> Open(const std::string& path, std::size_t max_size,
-                                       std::string* err);
+  /// opened or is not a regular file (a FIFO or a device could block or
+  /// never end).
+  static std::optional<InputFile> Open(const std::string& path, std::string* err);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;

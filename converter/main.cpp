@@ -3,20 +3,32 @@
 // file as a TGA, or nothing at all when the file does not hold that level, so
 // the engine's n = 6 ... 0 loop stops at the highest real level.
 //
-// Exit status: 0 the TGA is written; 1 nothing written (unreadable input, not
-// an image pac, level not held, damaged data, output not writable); 2 the
-// arguments are not understood.
+// Exit statuses (the usage line lists them too): 0 the TGA is written; 1 the
+// file does not hold the level (or is no image pac, or is damaged there), so
+// a smaller level may still do; 2 the arguments are not understood; 3 this
+// converter could not work: the input could not be read, the TGA could not be
+// written (a full temporary folder), or libavcodec is missing. The engine
+// steps down a level only on 1: a smaller picture is no answer to 3.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "converter/arguments.h"
+#include "converter/avcodec_decoder.h"
 #include "converter/decode.h"
 #include "converter/image_pac.h"
 #include "converter/input_file.h"
 #include "converter/tga_writer.h"
 
 namespace {
+
+enum Status : int { kWritten = 0, kNotHeld = 1, kUsage = 2, kCouldNotWork = 3 };
+
+constexpr char kUsageText[] =
+    "usage: marlenta-pcd [options] pcd:<input.pcd>[n] tga:<output.tga>\n"
+    "  writes level n (0-1 Base/16, 2 Base/4, 3 Base, 4 4Base, 5 16Base) as a TGA\n"
+    "exit status: 0 written; 1 the file does not hold level n; 2 bad arguments;\n"
+    "  3 the input could not be read or the output could not be written";
 
 int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "marlenta-pcd: %s\n", message.c_str());
@@ -47,29 +59,33 @@ int main(int argc, char** argv) {
   const std::optional<pcd::Request> request =
       pcd::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), &err);
   if (!request)
-    return Fail(err, 2);
+    return Fail(err + "\n" + kUsageText, kUsage);
   const std::string what = request->input + "[" + std::to_string(request->level) + "]: ";
-  const std::optional<pcd::InputFile> input =
-      pcd::InputFile::Open(request->input, pcd::kMaxFileSize, &err);
+  const std::optional<pcd::InputFile> input = pcd::InputFile::Open(request->input, &err);
   if (!input)
-    return Fail(err, 1);
+    return Fail(err, kCouldNotWork);
+  // Refused before it is read, so a huge file cannot fill memory.
+  if (input->size() > pcd::kMaxFileSize)
+    return Fail(what + "too long for a Photo CD image pac", kNotHeld);
   // The engine asks for levels from the top down, so most requests are for
   // levels the file does not hold; the header answers those.
   const std::optional<std::vector<std::uint8_t>> head = input->ReadStart(pcd::kHeaderSize, &err);
   if (!head)
-    return Fail(err, 1);
+    return Fail(err, kCouldNotWork);
   if (const std::optional<std::string> refusal =
           pcd::RefusalFromHeader(*head, input->size(), request->level))
-    return Fail(what + *refusal, 1);
+    return Fail(what + *refusal, kNotHeld);
   if (!FileMayEndRows(*input, request->level))
-    return Fail(what + "the file ends before the last row of this level", 1);
+    return Fail(what + "the file ends before the last row of this level", kNotHeld);
+  if (request->level >= 4 && !pcd::AvcodecCanDecode(&err))
+    return Fail(err, kCouldNotWork);
   const std::optional<std::vector<std::uint8_t>> file = input->ReadStart(input->size(), &err);
   if (!file)
-    return Fail(err, 1);
+    return Fail(err, kCouldNotWork);
   const std::optional<pcd::BgrImage> image = pcd::DecodePhotoCd(*file, request->level, &err);
   if (!image)
-    return Fail(what + err, 1);
+    return Fail(what + err, kNotHeld);
   if (!pcd::WriteTga(request->output, *image, &err))
-    return Fail(err, 1);
-  return 0;
+    return Fail(err, kCouldNotWork);
+  return kWritten;
 }

@@ -1,5 +1,8 @@
 // End-to-end tests of the marlenta-pcd executable on the shared Photo CD
 // samples, with ImageMagick's reading as the colour reference.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -166,26 +169,29 @@ TEST(MarlentaPcd, RefusesBadInputCleanly) {
   ASSERT_TRUE(CopyWithPatch(chart, scratch.Path("bad-table.pcd"), 0xC2000,
                             std::vector<std::uint8_t>(4096, 0xFF)));
 
+  // 1: the level is not there to be had; 3: the file could not be read,
+  // so no smaller level would do either.
   struct Case {
     std::string input;
     int level;
+    int status;
   };
 
   const Case cases[] = {
-      {scratch.Path("empty.pcd"), 3},
-      {scratch.Path("short.pcd"), 0},
-      {scratch.Path("text.pcd"), 3},
-      {scratch.Path("random.pcd"), 3},
-      {scratch.Path("huge.pcd"), 3},
-      {scratch.Path("bad-table.pcd"), 4},
-      {scratch.Path("bad-table.pcd"), 5},
-      {scratch.Path("missing.pcd"), 3},
-      {scratch.path(), 3},  // a folder
+      {scratch.Path("empty.pcd"), 3, 1},
+      {scratch.Path("short.pcd"), 0, 1},
+      {scratch.Path("text.pcd"), 3, 1},
+      {scratch.Path("random.pcd"), 3, 1},
+      {scratch.Path("huge.pcd"), 3, 1},
+      {scratch.Path("bad-table.pcd"), 4, 1},
+      {scratch.Path("bad-table.pcd"), 5, 1},
+      {scratch.Path("missing.pcd"), 3, 3},
+      {scratch.path(), 3, 3},  // a folder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input + "[" + std::to_string(c.level) + "]");
     const Outcome o = Convert(c.input, c.level);
-    EXPECT_EQ(1, o.status);
+    EXPECT_EQ(c.status, o.status);
     EXPECT_FALSE(o.picture);
   }
 }
@@ -219,10 +225,33 @@ TEST(MarlentaPcd, LeavesNothingWhereItCannotWrite) {
                                  scratch.path()};
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(1, RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, output)));
+    EXPECT_EQ(3, RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, output)));
     EXPECT_EQ(std::vector<std::string>{"file"}, scratch.Entries());
   }
   EXPECT_EQ(2, RunProgram({kConverter, "pcd:" + Sample("hopper.pcd") + "[3]"}));
+}
+
+TEST(MarlentaPcd, AFullDiskIsNotAMissingLevel) {
+  // A file-size limit below Base's TGA stands in for a full temporary
+  // folder; the child inherits both the limit and the ignored SIGXFSZ, so
+  // its write fails with EFBIG instead of killing it.
+  ScratchFolder scratch;
+
+  struct rlimit old {};
+
+  getrlimit(RLIMIT_FSIZE, &old);
+  const struct rlimit small = {300'000, old.rlim_max};
+  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const int base =
+      RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, scratch.Path("b.tga")));
+  const int thumbnail =
+      RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 1, scratch.Path("t.tga")));
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(3, base);
+  EXPECT_EQ(0, thumbnail);  // a 192 x 128 picture still fits
+  EXPECT_EQ(std::vector<std::string>{"t.tga"}, scratch.Entries());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/naming.h"
 #include "engine/output_depth.h"
 #include "engine/pipeline.h"
+#include "engine/save.h"
 #include "engine/watermark.h"
 #include "platform/files.h"
 
@@ -52,17 +53,26 @@ bool NamesTheSameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env) {
-  const std::string temp_path =
-      env.temp_folder + NameWithoutExtension(job.current_input_path) + ".tga";
-  RunLevelLoop(job.current_input_path, temp_path, env);
-  return ConvertDecodedFile(job, s, env, temp_path);
+bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err) {
+  LevelLoopResult decoded;
+  decoded.temp_path = env.temp_folder + NameWithoutExtension(job.current_input_path) + ".tga";
+  RunLevelLoop(job.current_input_path, decoded.temp_path, env, &decoded.failure);
+  return ConvertDecodedFile(job, s, env, decoded, err);
 }
 
 bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
-                        const std::string& temp_path) {
+                        const LevelLoopResult& decoded, std::string* err) {
+  std::string ignored;
+  if (!err)
+    err = &ignored;
   const std::string input = job.current_input_path;
-  Picture pic = LoadDecoded(input, temp_path, env);
+  const std::string& temp_path = decoded.temp_path;
+  if (!decoded.failure.empty()) {
+    *err = decoded.failure;
+    RemoveFile(temp_path);
+    return false;
+  }
+  Picture pic = LoadDecoded(input, temp_path, env, err);
   if (!pic) {
     RemoveFile(temp_path);
     return false;
@@ -72,20 +82,32 @@ bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
 
   pic = ApplyEdits(std::move(pic), job, s, env);
   pic = ConvertToOutputDepth(std::move(pic), job);
-  if (pic) {
-    FreeImage_SetDotsPerMeterX(pic.get(), resolution.x);
-    FreeImage_SetDotsPerMeterY(pic.get(), resolution.y);
-  }
-  job.output_path = OutputPath(job.output_folder, job.current_subfolder, s.keep_subfolders != 0,
-                               s.filename_mask, PlaceholdersOf(job, *env.clock));
-  // A mask such as "%filename%.pcd" would name the input itself; saving
-  // there would destroy the only copy of the picture.
-  if (NamesTheSameFile(job.output_path, input))
-    pic.reset();
-  const bool saved = pic
-                     && FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
-                                       pic.get(), job.output_path.c_str(), job.save_flags);
-  pic.reset();
   RemoveFile(temp_path);
-  return saved;
+  if (!pic) {
+    *err = "the edits or the conversion to " + std::to_string(job.output_bit_depth)
+           + " bits left no picture";
+    return false;
+  }
+  FreeImage_SetDotsPerMeterX(pic.get(), resolution.x);
+  FreeImage_SetDotsPerMeterY(pic.get(), resolution.y);
+  const std::optional<std::string> output =
+      OutputPath(job.output_folder, job.current_subfolder, s.keep_subfolders != 0, s.filename_mask,
+                 PlaceholdersOf(job, *env.clock), err);
+  if (!output)
+    return false;
+  job.output_path = *output;
+  // Outputs of earlier runs are replaced without asking, but a Photo CD file
+  // standing at the output name is an original: a mask such as
+  // "%filename%.pcd" or "other.pcd" must never turn it into a TIFF. A link
+  // standing there is replaced itself, so the file it points to is safe.
+  if (NamesTheSameFile(job.output_path, input)) {
+    *err = "the output name " + job.output_path + " is the input file itself";
+    return false;
+  }
+  if (!IsSymbolicLink(job.output_path) && IsImagePac(job.output_path)) {
+    *err = "the output name " + job.output_path + " is a Photo CD file, which is never replaced";
+    return false;
+  }
+  return SavePicture(pic.get(), static_cast<FREE_IMAGE_FORMAT>(job.output_format_id),
+                     job.save_flags, job.output_path, err);
 }

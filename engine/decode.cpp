@@ -17,15 +17,25 @@ std::string Absolute(const std::string& path) {
 }
 
 // A run that fails counts as no file, even when it left one behind: a
-// half-written picture must never pass for a decoded level.
-void RunConverter(const std::string& input, int level, const std::string& temp_path,
-                  EngineEnv& env) {
+// half-written picture must never pass for a decoded level. False when the
+// converter says it could not work at all: a smaller level is no answer to a
+// full temporary folder, so the file fails with the reason in `err`.
+bool RunConverter(const std::string& input, int level, const std::string& temp_path, EngineEnv& env,
+                  std::string* err) {
   if (env.progress)
     env.progress->WaitWhilePaused();
   const ProcessResult result =
       env.runner->Run(ConverterArguments(env.converter, input, level, temp_path));
-  if (!result.Succeeded())
-    RemoveFile(temp_path);
+  if (result.Succeeded())
+    return true;
+  RemoveFile(temp_path);
+  if (env.converter_tells_failures && result.signal == 0
+      && result.exit_code == kConverterCouldNotWork) {
+    *err = "the converter could not read the file or write its picture (level "
+           + std::to_string(level) + ") to the temporary folder " + env.temp_folder;
+    return false;
+  }
+  return true;
 }
 
 // FreeImage's own Photo CD loader checks nothing: handed any file it reads
@@ -34,15 +44,8 @@ void RunConverter(const std::string& input, int level, const std::string& temp_p
 // carries the image pac signature and is long enough to hold the Base
 // picture goes to it.
 bool HoldsBasePicture(const std::string& path) {
-  constexpr std::int64_t kSignatureAt = 0x800;
   constexpr std::int64_t kBaseEnd = 0x30000 + 768 * 512 * 3 / 2;
-  constexpr char kSignature[] = "PCD_IPI";
-  if (FileSize(path) < kBaseEnd)
-    return false;
-  std::ifstream file(path, std::ios::binary);
-  char bytes[sizeof kSignature - 1] = {};
-  file.seekg(kSignatureAt);
-  return file.read(bytes, sizeof bytes) && std::memcmp(bytes, kSignature, sizeof bytes) == 0;
+  return FileSize(path) >= kBaseEnd && IsImagePac(path);
 }
 
 Picture Load(const std::string& input, const std::string& temp_path) {
@@ -82,8 +85,22 @@ std::vector<std::string> ConverterArguments(const std::string& converter, const 
   return pcd::RequestArguments(converter, Absolute(input), level, tga);
 }
 
+bool IsImagePac(const std::string& path) {
+  constexpr std::int64_t kSignatureAt = 0x800;
+  constexpr char kSignature[] = "PCD_IPI";
+  std::ifstream file(path, std::ios::binary);
+  char bytes[sizeof kSignature - 1] = {};
+  file.seekg(kSignatureAt);
+  return file.read(bytes, sizeof bytes) && std::memcmp(bytes, kSignature, sizeof bytes) == 0;
+}
+
+bool IsOwnConverter(std::string_view converter) {
+  const std::size_t slash = converter.rfind('/');
+  return converter.substr(slash == std::string_view::npos ? 0 : slash + 1) == "marlenta-pcd";
+}
+
 bool RunLevelLoop(const std::string& input, const std::string& temp_path, EngineEnv& env,
-                  const std::function<bool()>& go_on) {
+                  std::string* err, const std::function<bool()>& go_on) {
   RemoveFile(temp_path);
   for (int level = 6; level >= 0; --level) {
     if (FileSize(temp_path) != -1)
@@ -92,28 +109,40 @@ bool RunLevelLoop(const std::string& input, const std::string& temp_path, Engine
       break;
     // The converter's file is complete once waitpid has returned: nothing
     // waits before it is looked at.
-    RunConverter(input, level, temp_path, env);
+    if (!RunConverter(input, level, temp_path, env, err))
+      return false;
   }
-  return FileSize(temp_path) != -1;
+  return true;
 }
 
-Picture LoadDecoded(const std::string& input, const std::string& temp_path, EngineEnv& env) {
+Picture LoadDecoded(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                    std::string* err) {
   Picture pic = Load(input, temp_path);
   const Size size = SizeOf(pic);
-  if (size.width == 0 || size.height == 0)
+  if (size.width == 0 || size.height == 0) {
+    *err = "no level of the file could be decoded";
     return Picture();
+  }
   if (const int level = PanoramaLevel(size); level >= 0) {
     pic.reset();
     RemoveFile(temp_path);
-    RunConverter(input, level, temp_path, env);
+    if (!RunConverter(input, level, temp_path, env, err))
+      return Picture();
     pic = Load(input, temp_path);
+    if (!pic)
+      *err = "the panorama could not be decoded at level " + std::to_string(level);
   }
   return pic;
 }
 
-Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env) {
-  RunLevelLoop(input, temp_path, env);
-  return LoadDecoded(input, temp_path, env);
+Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                      std::string* err) {
+  std::string ignored;
+  if (!err)
+    err = &ignored;
+  if (!RunLevelLoop(input, temp_path, env, err))
+    return Picture();
+  return LoadDecoded(input, temp_path, env, err);
 }
 
 Resolution ReadResolution(FIBITMAP* dib) {

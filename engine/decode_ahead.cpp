@@ -9,7 +9,8 @@ DecodeAhead::DecodeAhead(const JobList& list, const EngineEnv& env, int runs)
     : list_(list),
       env_(env),
       runs_(static_cast<std::size_t>(std::max(1, runs))),
-      done_(list.size(), false) {
+      done_(list.size(), false),
+      failures_(list.size()) {
   const std::size_t threads = std::min(runs_, list.size());
   threads_.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i)
@@ -48,20 +49,22 @@ void DecodeAhead::Work() {
         return false;
       return index == current_ || !env_.progress || env_.progress->running();
     };
-    RunLevelLoop(list_.entries()[index].path, TempPath(index), env_, go_on);
+    std::string failure;
+    RunLevelLoop(list_.entries()[index].path, TempPath(index), env_, &failure, go_on);
     std::lock_guard<std::mutex> lock(mutex_);
+    failures_[index] = std::move(failure);
     done_[index] = true;
     changed_.notify_all();
   }
 }
 
-std::string DecodeAhead::WaitFor(std::size_t index) {
+LevelLoopResult DecodeAhead::WaitFor(std::size_t index) {
   std::unique_lock<std::mutex> lock(mutex_);
   current_ = index;
   changed_.notify_all();
   changed_.wait(lock, [this, index] { return done_[index] || cancelled_; });
   handed_ = index + 1;
-  return TempPath(index);
+  return {TempPath(index), failures_[index]};
 }
 
 void DecodeAhead::Cancel() {

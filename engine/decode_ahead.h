@@ -31,10 +31,10 @@ class DecodeAhead {
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-  /// Blocks until the level loop of entry `index` has run, and returns the
-  /// path its picture is at (when a run left one). The worker asks for the
-  /// entries in increasing order and removes each file once converted.
-  std::string WaitFor(std::size_t index);
+  /// Blocks until the level loop of entry `index` has run, and returns what
+  /// it left. The worker asks for the entries in increasing order and removes
+  /// each picture file once converted.
+  LevelLoopResult WaitFor(std::size_t index);
 
   /// Ends the converter runs still going, waits for every thread, and
   /// removes the files of entries never handed over.
@@ -50,10 +50,11 @@ class DecodeAhead {
   const std::size_t runs_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::size_t current_ = 0;  // the entry the worker waits for or converts
-  std::size_t next_ = 0;     // the first entry no thread has taken
-  std::size_t handed_ = 0;   // entries handed to the worker
-  std::vector<bool> done_;   // the level loop of each entry has run
+  std::size_t current_ = 0;            // the entry the worker waits for or converts
+  std::size_t next_ = 0;               // the first entry no thread has taken
+  std::size_t handed_ = 0;             // entries handed to the worker
+  std::vector<bool> done_;             // the level loop of each entry has run
+  std::vector<std::string> failures_;  // why the converter could not work on an entry
   bool cancelled_ = false;
   std::vector<std::thread> threads_;
 };

@@ -1,5 +1,6 @@
 #include "engine/naming.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -39,29 +40,49 @@ LocalTime Clock(const PlaceholderValues& v) {
 struct Placeholder {
   std::string_view name;
   std::string (*value)(const PlaceholderValues&);
+  std::string_view meaning;  // for the manual
 };
 
 // clang-format off
 constexpr std::array<Placeholder, 19> kPlaceholders = {{
-    {"%filename%",    [](const PlaceholderValues& v) { return NameWithoutExtension(v.input_path); }},
-    {"%filename[u]%", [](const PlaceholderValues& v) { return ToUpper(NameWithoutExtension(v.input_path)); }},
-    {"%filename[l]%", [](const PlaceholderValues& v) { return ToLower(NameWithoutExtension(v.input_path)); }},
-    {"%filename[t]%", [](const PlaceholderValues& v) { return TitleCase(NameWithoutExtension(v.input_path)); }},
-    {"%ext%",         [](const PlaceholderValues& v) { return v.output_extension; }},
-    {"%ext[u]%",      [](const PlaceholderValues& v) { return ToUpper(v.output_extension); }},
-    {"%ext[t]%",      [](const PlaceholderValues& v) { return TitleCase(v.output_extension); }},
-    {"%yyyy%",        [](const PlaceholderValues& v) { return std::to_string(Clock(v).year); }},
-    {"%mm%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).month); }},
-    {"%dd%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).day); }},
-    {"%hh%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).hour); }},
-    {"%ii%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).minute); }},
-    {"%ss%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).second); }},
-    {"%bpp%",         [](const PlaceholderValues& v) { return std::to_string(v.bit_depth); }},
-    {"%width%",       [](const PlaceholderValues& v) { return std::to_string(v.width); }},
-    {"%height%",      [](const PlaceholderValues& v) { return std::to_string(v.height); }},
-    {"%frame%",       [](const PlaceholderValues& v) { return std::to_string(v.frame); }},
-    {"%rnd%",         [](const PlaceholderValues& v) { return FiveDigits(v.random_number); }},
-    {"%n%",           [](const PlaceholderValues& v) { return FiveDigits(v.file_counter); }},
+    {"%filename%",    [](const PlaceholderValues& v) { return NameWithoutExtension(v.input_path); },
+     "the input file's name without its folder and extension"},
+    {"%filename[u]%", [](const PlaceholderValues& v) { return ToUpper(NameWithoutExtension(v.input_path)); },
+     "the same in upper case"},
+    {"%filename[l]%", [](const PlaceholderValues& v) { return ToLower(NameWithoutExtension(v.input_path)); },
+     "the same in lower case"},
+    {"%filename[t]%", [](const PlaceholderValues& v) { return TitleCase(NameWithoutExtension(v.input_path)); },
+     "the same with the first letter of each word in upper case"},
+    {"%ext%",         [](const PlaceholderValues& v) { return v.output_extension; },
+     "the output extension (tiff)"},
+    {"%ext[u]%",      [](const PlaceholderValues& v) { return ToUpper(v.output_extension); },
+     "the output extension in upper case (TIFF)"},
+    {"%ext[t]%",      [](const PlaceholderValues& v) { return TitleCase(v.output_extension); },
+     "the output extension with a capital (Tiff)"},
+    {"%yyyy%",        [](const PlaceholderValues& v) { return std::to_string(Clock(v).year); },
+     "the year of the conversion, four digits"},
+    {"%mm%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).month); },
+     "its month, two digits"},
+    {"%dd%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).day); },
+     "its day, two digits"},
+    {"%hh%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).hour); },
+     "its hour, two digits"},
+    {"%ii%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).minute); },
+     "its minute, two digits"},
+    {"%ss%",          [](const PlaceholderValues& v) { return TwoDigits(Clock(v).second); },
+     "its second, two digits"},
+    {"%bpp%",         [](const PlaceholderValues& v) { return std::to_string(v.bit_depth); },
+     "the bit depth written"},
+    {"%width%",       [](const PlaceholderValues& v) { return std::to_string(v.width); },
+     "the picture's width in pixels, after rotation and resizing"},
+    {"%height%",      [](const PlaceholderValues& v) { return std::to_string(v.height); },
+     "its height in pixels"},
+    {"%frame%",       [](const PlaceholderValues& v) { return std::to_string(v.frame); },
+     "the frame number (1 for Photo CD files)"},
+    {"%rnd%",         [](const PlaceholderValues& v) { return FiveDigits(v.random_number); },
+     "a random number, five digits, new for each file"},
+    {"%n%",           [](const PlaceholderValues& v) { return FiveDigits(v.file_counter); },
+     "a counter, five digits, from 00001 for the first file converted"},
 }};
 
 // clang-format on
@@ -98,6 +119,13 @@ std::string ReplaceEvery(std::string text, const Placeholder& p, const Placehold
 
 }  // namespace
 
+std::vector<PlaceholderDoc> PlaceholderDocs() {
+  std::vector<PlaceholderDoc> docs;
+  for (const Placeholder& p : kPlaceholders)
+    docs.push_back({p.name, p.meaning});
+  return docs;
+}
+
 std::string NameWithoutExtension(std::string_view path) {
   // Only '/' separates folders here; a backslash is an ordinary character of
   // a Linux file name.
@@ -128,8 +156,32 @@ std::string ExpandMask(std::string_view mask, const PlaceholderValues& values) {
   return ReplacePlaceholders(std::move(text), values);
 }
 
-std::string OutputPath(const std::string& output_folder, const std::string& subfolder,
-                       bool keep_subfolders, std::string_view mask,
-                       const PlaceholderValues& values) {
-  return output_folder + (keep_subfolders ? subfolder : std::string()) + ExpandMask(mask, values);
+bool StaysInside(std::string_view name) {
+  if (name.starts_with('/'))
+    return false;
+  int depth = 0;
+  while (!name.empty()) {
+    const std::size_t slash = std::min(name.find('/'), name.size());
+    const std::string_view component = name.substr(0, slash);
+    if (component == "..") {
+      if (--depth < 0)
+        return false;
+    } else if (!component.empty() && component != ".") {
+      ++depth;
+    }
+    name.remove_prefix(std::min(slash + 1, name.size()));
+  }
+  return true;
+}
+
+std::optional<std::string> OutputPath(const std::string& output_folder,
+                                      const std::string& subfolder, bool keep_subfolders,
+                                      std::string_view mask, const PlaceholderValues& values,
+                                      std::string* err) {
+  const std::string name = (keep_subfolders ? subfolder : std::string()) + ExpandMask(mask, values);
+  if (!StaysInside(name)) {
+    *err = "the output name " + name + " lies outside the output folder";
+    return std::nullopt;
+  }
+  return output_folder + name;
 }

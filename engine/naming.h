@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What the placeholders of file names and watermark texts are filled from.
 struct PlaceholderValues {
@@ -18,6 +20,14 @@ struct PlaceholderValues {
   /// The local clock, read anew for each date placeholder.
   std::function<std::int64_t()> now;
 };
+
+/// A placeholder and what it stands for, in replacement order (for the manual).
+struct PlaceholderDoc {
+  std::string_view name;  // "%filename%"
+  std::string_view meaning;
+};
+
+std::vector<PlaceholderDoc> PlaceholderDocs();
 
 /// The file part of a path without its extension: "roll.1" for ".../roll.1.pcd".
 std::string NameWithoutExtension(std::string_view path);
@@ -34,8 +44,17 @@ std::string ReplacePlaceholders(std::string text, const PlaceholderValues& value
 /// The mask lower-cased, "%filename%.%ext%" when empty, then every placeholder.
 std::string ExpandMask(std::string_view mask, const PlaceholderValues& values);
 
+/// Whether a name below a folder stays inside it: not absolute, and no ".."
+/// component climbing above the folder ("a/../b" stays, "a/../../b" leaves).
+/// Only the text is looked at.
+bool StaysInside(std::string_view name);
+
 /// Output folder + (subfolder when kept) + expanded mask. Nothing in it is
-/// checked or changed: a name the file system refuses makes the save fail.
-std::string OutputPath(const std::string& output_folder, const std::string& subfolder,
-                       bool keep_subfolders, std::string_view mask,
-                       const PlaceholderValues& values);
+/// changed, and the only check is that it stays inside the output folder
+/// (a mask such as "../%filename%" or "/etc/%filename%" would write
+/// elsewhere): otherwise nothing, with the reason in `err`. A name the file
+/// system refuses makes the save fail.
+std::optional<std::string> OutputPath(const std::string& output_folder,
+                                      const std::string& subfolder, bool keep_subfolders,
+                                      std::string_view mask, const PlaceholderValues& values,
+                                      std::string* err);

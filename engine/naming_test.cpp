@@ -77,8 +77,41 @@ TEST(ExpandMask, CaseChangesCoverUnicode) {
 }
 
 TEST(OutputPath, AddsTheSubfolderOnlyWhenKept) {
-  EXPECT_EQ("/out/sub/IMG0001.tiff", OutputPath("/out/", "sub/", true, "", Values()));
-  EXPECT_EQ("/out/IMG0001.tiff", OutputPath("/out/", "sub/", false, "", Values()));
+  std::string err;
+  EXPECT_EQ("/out/sub/IMG0001.tiff", OutputPath("/out/", "sub/", true, "", Values(), &err));
+  EXPECT_EQ("/out/IMG0001.tiff", OutputPath("/out/", "sub/", false, "", Values(), &err));
+}
+
+TEST(OutputPath, NamesThatLeaveTheOutputFolderFail) {
+  struct Case {
+    const char* mask;
+    const char* subfolder;
+    const char* expected;  // nullptr: refused
+  };
+
+  const Case cases[] = {
+      {"../../%filename%.%ext%", "", nullptr},
+      {"/etc/%filename%", "", nullptr},
+      {"a/../../%filename%", "", nullptr},
+      {"../%filename%", "sub/", "/out/sub/../IMG0001"},  // back up into the output folder
+      {"../../%filename%", "sub/", nullptr},
+      {"a/../%filename%.%ext%", "", "/out/a/../IMG0001.tiff"},
+      {"./%filename%..%ext%", "", "/out/./IMG0001..tiff"},  // ".." only counts as a whole
+      {"...%filename%", "", "/out/...IMG0001"},
+      {"x//%filename%", "", "/out/x//IMG0001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    std::string err;
+    const std::optional<std::string> path =
+        OutputPath("/out/", c.subfolder, true, c.mask, Values(), &err);
+    if (c.expected) {
+      EXPECT_EQ(c.expected, path);
+    } else {
+      EXPECT_FALSE(path);
+      EXPECT_NE(std::string::npos, err.find("outside the output folder")) << err;
+    }
+  }
 }
 
 TEST(ReplacePlaceholder, MatchesAnyCaseAndKeepsOtherText) {

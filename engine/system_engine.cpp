@@ -8,6 +8,7 @@ EngineEnv SystemEngine::env() {
   env.runner = &runner_;
   env.clock = &clock_;
   env.converter = converter_;
+  env.converter_tells_failures = IsOwnConverter(converter_);
   env.converter_runs = UsableCpuCount();
   return env;
 }

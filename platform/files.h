@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Size of the file at `path`: -1 when nothing is there, -2 for a folder.
 std::int64_t FileSize(const std::string& path);
 
 bool IsFolder(const std::string& path);
+
+/// Whether `path` itself is a symbolic link (it is not followed).
+bool IsSymbolicLink(const std::string& path);
 
 /// Whether this process may use `path` as `mode` asks (R_OK, W_OK, X_OK, as access(2)).
 bool CanAccess(const std::string& path, int mode);
@@ -17,6 +21,10 @@ bool MakeFolder(const std::string& path);
 
 /// Removes a file (not a folder); true when nothing is left at `path`.
 bool RemoveFile(const std::string& path);
+
+/// Names of the entries directly in `folder` that are not folders (symbolic
+/// links followed), sorted by their bytes; empty when the folder cannot be read.
+std::vector<std::string> ListFiles(const std::string& folder);
 
 /// Modification time as seconds since the epoch, or nothing when unreadable.
 std::optional<std::int64_t> ModificationTime(const std::string& path);

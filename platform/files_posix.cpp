@@ -1,8 +1,10 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +27,12 @@ bool IsFolder(const std::string& path) {
   return FileSize(path) == -2;
 }
 
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool CanAccess(const std::string& path, int mode) {
   return access(path.c_str(), mode) == 0;
 }
@@ -39,6 +47,24 @@ bool RemoveFile(const std::string& path) {
   if (IsFolder(path))
     return false;
   return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir)
+    return names;
+  std::string base = folder;
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != ".." && FileSize(base + name) >= 0)
+      names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::optional<std::int64_t> ModificationTime(const std::string& path) {

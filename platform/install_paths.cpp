@@ -31,7 +31,11 @@ std::string FindProgramData(const std::string& program_folder, std::string_view 
   return {};
 }
 
+std::string ConfiguredInstallPrefix() {
+  return MARLENTA_INSTALL_PREFIX;
+}
+
 std::string ManualPath() {
   return FindProgramData(ProgramFolder(), "manual.html", "share/doc/marlenta/manual.html",
-                         MARLENTA_INSTALL_PREFIX);
+                         ConfiguredInstallPrefix());
 }

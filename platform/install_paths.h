@@ -13,6 +13,9 @@
 std::string FindProgramData(const std::string& program_folder, std::string_view beside,
                             std::string_view below_prefix, const std::string& configured_prefix);
 
+/// The prefix the build was configured to install into (CMAKE_INSTALL_PREFIX).
+std::string ConfiguredInstallPrefix();
+
 /// The HTML manual that the window's Manual command opens
 /// (manual.html beside the program, or share/doc/marlenta/manual.html);
 /// "" when it is not installed.

@@ -4,50 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
+#include "platform/file_descriptor.h"
+#include "platform/pending_file.h"
 #include "platform/whole_file.h"
 
 namespace {
-
-// Closes the descriptor on every path out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-
-  ~FileDescriptor() { Close(); }
-
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-
-  bool ok() const { return fd_ >= 0; }
-
-  /// Closes now; false when the close reported an error (a late write failure).
-  bool Close() {
-    if (fd_ < 0)
-      return true;
-    const int result = close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 // The file a rename must replace: the target of a symbolic link, so a linked
 // configuration file (a dotfiles checkout) stays a link.
@@ -103,20 +65,15 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   if (path.empty())
     return false;
   const std::string target = ResolvedTarget(path);
-  std::string temp = target + ".XXXXXX";
-  FileDescriptor fd(mkostemp(temp.data(), O_CLOEXEC));
-  if (!fd.ok())
-    return false;
 
   struct stat old {};
 
   const bool keep_mode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const bool written = (!keep_mode || fchmod(fd.get(), old.st_mode & 0777) == 0)
-                       && WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
-  if (!fd.Close() || !written || rename(temp.c_str(), target.c_str()) != 0) {
-    unlink(temp.c_str());
+  std::string err;
+  std::optional<PendingFile> file = PendingFile::Create(target, 0600, &err);
+  if (!file || (keep_mode && !file->SetMode(old.st_mode & 0777))
+      || !file->Write(bytes.data(), bytes.size()) || !file->Commit(&err))
     return false;
-  }
   SyncFolderOf(target);
   return true;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed Marlenta as a user's desktop and shell would see it:
 # every file in place, the desktop entry and the AppStream metainfo valid,
+# the man page rendered by man without warnings,
 # and a Photo CD file converted by the installed program with nothing but
 # the installed files (no converter variable, an empty PATH), so the
 # installed marlenta must find the installed marlenta-pcd.
@@ -28,7 +29,9 @@ for file in bin/marlenta bin/marlenta-pcd \
             "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$app_id.svg" \
             "share/icons/hicolor/48x48/apps/$app_id.png" \
-            "share/icons/hicolor/256x256/apps/$app_id.png"; do
+            "share/icons/hicolor/256x256/apps/$app_id.png" \
+            share/man/man1/marlenta.1 share/doc/marlenta/manual.html \
+            share/marlenta/gfx/handdrawn.zip; do
   [[ -e $prefix/$file ]] || fail "$file is not installed"
 done
 
@@ -42,6 +45,16 @@ if ! out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metain
    || grep -q '^[EW]:' <<< "$out"; then
   fail "appstreamcli validate: $out"
 fi
+
+# The man page must render without a single groff warning.
+man_page=$prefix/share/man/man1/marlenta.1
+if [[ -e $man_page ]]; then
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 > "$work/man.txt" || true)
+  [[ -z $warnings ]] || fail "man -l warns: $warnings"
+  grep -q -- '--tiff-compression=NAME' "$work/man.txt" || fail "the man page lists no options"
+fi
+grep -q '<h2 id="options">' "$prefix/share/doc/marlenta/manual.html" 2> /dev/null \
+  || fail "the HTML manual has no options"
 
 # A 16Base file: marlenta-pcd delivers 3072 x 2048; ImageMagick would
 # upscale to 6144 x 4096 and FreeImage's own loader stops at 768 x 512.

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libfreeimage-dev
+  libtiff-dev  # FreeImage's TIFF writer; its errors are routed into the save's reason
   libavcodec-dev libavutil-dev
   imagemagick
   libwxgtk3.2-dev

@@ -62,7 +62,10 @@ std::int32_t ReadOptionInteger(std::string_view text) {
 }
 
 float ReadOptionDecimal(std::string_view text) {
-  auto [i, negative] = SkipBlanksAndSign(text);
+  // Not a structured binding: clang 14 (the fuzz builds) cannot capture one.
+  const auto start = SkipBlanksAndSign(text);
+  std::size_t i = start.pos;
+  const bool negative = start.negative;
   const float sign = negative ? -1.0f : 1.0f;
   const std::string_view rest = text.substr(i);
   if (StartsWithNoCase(rest, "infinity"))

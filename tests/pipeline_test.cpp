@@ -83,6 +83,32 @@ TEST_F(PipelineTest, AFailedOrKilledRunCountsAsNoFileEvenWhenItWroteOne) {
   EXPECT_EQ((Size{1536, 1024}), SizeOf(pic));
 }
 
+TEST_F(PipelineTest, OnlyTheOwnConverterCanSayItCouldNotWork) {
+  // Level 3 exits with "could not work" (a full temporary folder); level 2
+  // would write a quarter-size picture.
+  converter_.levels[3].result = {true, kConverterCouldNotWork, 0};
+  converter_.levels[2] = FakeProcessRunner::Writes(384, 256);
+  env_.converter_tells_failures = true;
+  std::string err;
+  EXPECT_FALSE(DecodePhotoCd(kHopper, temp_.Path("hopper.tga"), env_, &err));
+  EXPECT_EQ((std::vector<int>{6, 5, 4, 3}), converter_.LevelsAsked());
+  EXPECT_NE(std::string::npos, err.find("could not read the file or write its picture")) << err;
+
+  // ImageMagick's statuses mean nothing of the kind: the loop steps down.
+  converter_.calls.clear();
+  env_.converter_tells_failures = false;
+  EXPECT_EQ((Size{384, 256}), SizeOf(Decode()));
+
+  struct Case {
+    const char* converter;
+    bool own;
+  };
+
+  for (const Case& c : {Case{"/usr/bin/marlenta-pcd", true}, Case{"marlenta-pcd", true},
+                        Case{"convert", false}, Case{"/opt/marlenta-pcd-old", false}})
+    EXPECT_EQ(c.own, IsOwnConverter(c.converter)) << c.converter;
+}
+
 TEST_F(PipelineTest, AnEmptyFileEndsTheLoopAndTheOwnLoaderTakesOver) {
   converter_.levels[6] = FakeProcessRunner::Writes();
   converter_.levels[6].empty_file = true;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +69,7 @@ std::string SamplePath(const std::string& name) {
 }
 
 pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChanges& env,
-                            int stdin_fd) const {
+                            int stdin_fd, long file_size_limit) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -113,6 +114,13 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(cwd_.c_str()) != 0)
       _exit(127);
+    if (file_size_limit > 0) {
+      const struct rlimit limit = {static_cast<rlim_t>(file_size_limit),
+                                   static_cast<rlim_t>(file_size_limit)};
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(127);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -146,9 +154,9 @@ ConsoleResult ConsoleSandbox::Finish(pid_t pid) const {
   return result;
 }
 
-ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args,
-                                  const EnvChanges& env) const {
-  return Finish(Start(args, env, -1));
+ConsoleResult ConsoleSandbox::Run(const std::vector<std::string>& args, const EnvChanges& env,
+                                  long file_size_limit) const {
+  return Finish(Start(args, env, -1, file_size_limit));
 }
 
 ConsoleResult ConsoleSandbox::RunAtTerminal(const std::vector<std::string>& args,

@@ -51,8 +51,11 @@ class ConsoleSandbox {
 
   /// Runs the executable with `args` and `env` applied on top of the
   /// sandbox's own environment; MARLENTA_CONVERTER is the fake converter
-  /// unless `env` says otherwise.
-  ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {}) const;
+  /// unless `env` says otherwise. A `file_size_limit` above 0 makes every
+  /// write beyond that many bytes fail (RLIMIT_FSIZE with SIGXFSZ ignored,
+  /// passed on to the converter), the way a full disk makes them fail.
+  ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {},
+                    long file_size_limit = 0) const;
 
   /// Runs like Run, but with standard input on a terminal of its own: once
   /// standard output holds the line `prompt`, `keys` are typed; then the
@@ -62,7 +65,8 @@ class ConsoleSandbox {
 
  private:
   // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
-  pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd) const;
+  pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd,
+              long file_size_limit = 0) const;
   ConsoleResult Finish(pid_t pid) const;
 
   ScratchFolder root_;

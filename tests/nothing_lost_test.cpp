@@ -1,0 +1,158 @@
+// Console jobs meeting the faults of real use: full disks, a full temporary
+// folder, masks that point elsewhere, links and originals standing at output
+// names. Whatever happens, no file is lost or left half-written and a
+// failure is never reported as success.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/helpers/console_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every entry below `folder`, hidden ones included, sorted.
+Lines Tree(const std::string& folder) {
+  Lines entries;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+    entries.push_back(fs::relative(e.path(), folder).string());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+TEST(FullDisk, AFailedSaveLeavesNothingAndKeepsTheEarlierResult) {
+  ConsoleSandbox box;
+  box.PhotoCd("in/a.pcd");
+  box.PhotoCd("in/b.pcd");
+  box.MakeFolders("out");
+  box.Write("out/a.tiff", "an earlier result");
+  // 100 x 100 pictures saved at 800 x 800 (1.9 MB) against a 1 MB limit.
+  const ConsoleResult r = box.Run({"-i", "in", "-o", "out", "--width=800", "--height=800"},
+                                  {{"FAKE_LEVELS", "3"}, {"FAKE_SIZE_3", "100x100"}}, 1 << 20);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("Conversion stopped", r.lines.back());
+  EXPECT_EQ(Lines{"a.tiff"}, Tree(box.Path("out")));
+  EXPECT_EQ("an earlier result", Slurp(box.Path("out/a.tiff")));
+  EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+// A small file system that fills up half-way through the job.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& folder) : folder_(folder) {
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=3m") == 0;
+  }
+
+  ~SmallDisk() {
+    if (mounted_)
+      umount(folder_.c_str());
+  }
+
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST(FullDisk, ARealFullDiskKeepsWhatFitsAndSaysTheRestFailed) {
+  ConsoleSandbox box;
+  for (const char* name : {"r1", "r2", "r3", "r4"})
+    box.PhotoCd(std::string("in/") + name + ".pcd");
+  box.MakeFolders("full");
+  const SmallDisk disk(box.Path("full"));
+  if (!disk.mounted())
+    GTEST_SKIP() << "mounting a small file system needs root";
+  // Each 768 x 512 TIFF takes 1.2 MB: two fit into 3 MB.
+  const ConsoleResult r = box.Run({"-i", "in", "-o", "full"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("Files converted: 2 of 4", r.lines.back());
+  const Lines left = Tree(box.Path("full"));
+  ASSERT_EQ(2u, left.size());
+  for (const std::string& name : left)
+    EXPECT_EQ((SavedPicture{768, 512, 24}), ReadSaved(box.Path("full/" + name))) << name;
+}
+
+TEST(FullTemporaryFolder, FailsTheFileInsteadOfShrinkingIt) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  // 300 kB: the converter cannot write Base (1.2 MB), while the 192 x 128
+  // thumbnail would fit and once came out as the "converted" picture.
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "a.pcd"}, {{"MARLENTA_CONVERTER", MARLENTA_PCD_EXE}}, 300'000);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
+  EXPECT_FALSE(fs::exists(box.Path("a.tiff")));
+  EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+TEST(Masks, ANameOutsideTheOutputFolderFailsTheFile) {
+  ConsoleSandbox box;
+  box.PhotoCd("in.pcd");
+  box.MakeFolders("deep/o2");
+  box.Write("climb.ini", "[CLI]\n--filename-mask=../../%filename%.%ext%\n");
+  const Lines before = Tree(box.cwd());
+  const Lines cases[] = {
+      {"--filename-mask=../../%filename%.%ext%"},
+      {"--profile=climb.ini"},
+      {"--filename-mask=" + box.Path("%filename%.%ext%")},
+  };
+  for (const Lines& options : cases) {
+    SCOPED_TRACE(options.front());
+    Lines args = {"-q", "-i", "in.pcd", "-o", "deep/o2"};
+    args.insert(args.end(), options.begin(), options.end());
+    const ConsoleResult r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
+    EXPECT_EQ(before, Tree(box.cwd()));
+  }
+  // A name that comes back into the output folder is the mask's own business.
+  box.MakeFolders("deep/o2/x");
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "in.pcd", "-o", "deep/o2", "--filename-mask=x/../%filename%.%ext%"},
+              {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_TRUE(fs::exists(box.Path("deep/o2/in.tiff")));
+}
+
+TEST(Originals, NoPhotoCdFileOrLinkedFileIsEverWrittenOver) {
+  ConsoleSandbox box;
+  box.PhotoCd("ow/in.pcd");
+  box.PhotoCd("ow/other.pcd");
+  const std::string original = Slurp(box.Path("ow/other.pcd"));
+  // A mask naming another Photo CD file beside the input.
+  ConsoleResult r =
+      box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=other.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(original, Slurp(box.Path("ow/other.pcd")));
+
+  // A link standing at the output name is replaced, not written through.
+  fs::create_symlink("other.pcd", box.Path("ow/in.tiff"));
+  r = box.Run({"-q", "-i", "ow/in.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_FALSE(fs::is_symlink(box.Path("ow/in.tiff")));
+  EXPECT_EQ((SavedPicture{768, 512, 24}), ReadSaved(box.Path("ow/in.tiff")));
+  EXPECT_EQ(original, Slurp(box.Path("ow/other.pcd")));
+
+  // An earlier output is replaced as always, also under a Photo CD name.
+  r = box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=out.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  r = box.Run({"-q", "-i", "ow/in.pcd", "--filename-mask=out.pcd", "--tiff-bpp=8"},
+              {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(8, ReadSaved(box.Path("ow/out.pcd")).bpp);
+}
+
+}  // namespace
