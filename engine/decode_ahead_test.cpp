@@ -38,7 +38,7 @@ class TestRunner : public ProcessRunner {
       return {true, 0, SIGKILL};
     }
     if (!fails.empty() && request.find(fails) != std::string::npos)
-      return {true, 1, 0};
+      return {true, fail_status, 0};
     if (before)
       before(request);
     const ProcessResult result = fake_.Run(argv);
@@ -67,8 +67,9 @@ class TestRunner : public ProcessRunner {
     return killed_;
   }
 
-  std::string fails;  // runs whose request holds this fail and leave nothing
-  std::string hangs;  // runs whose request holds this hang until KillRunning
+  std::string fails;    // runs whose request holds this fail and leave nothing
+  int fail_status = 1;  // with this exit status
+  std::string hangs;    // runs whose request holds this hang until KillRunning
   std::function<void(const std::string& request)> before;  // before every other run
 
  private:
@@ -135,9 +136,11 @@ std::map<std::string, std::vector<int>> LevelsByFile(const FakeProcessRunner& fa
 
 TEST_F(DecodeAheadTest, RunsAheadChangeNothingTheWorkerWrites) {
   AddFiles(7);
-  // The fourth file decodes nowhere: its number goes to the next file.
-  ASSERT_TRUE(WriteFile(in_.Path("f4.pcd"), "not a photo cd"));
+  // The converter cannot work on the fourth file: it fails (FreeImage's own
+  // loader would read it) and its number goes to the next file.
   runner_.fails = "f4.pcd";
+  runner_.fail_status = kConverterCouldNotWork;
+  env_.converter_tells_failures = true;
   settings_.filename_mask = "%n%-%filename%.%ext%";
   std::vector<std::string> lines;
   env_.print = [&](std::string_view line) {
