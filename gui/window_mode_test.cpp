@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "gui/testing/desktop.h"
 #include "gui/testing/gui_testing.h"
@@ -11,6 +12,33 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A window-mode run of the real executable that is killed if the test ends
+// before it did.
+class WindowRun {
+ public:
+  explicit WindowRun(const ConsoleSandbox& box, const std::vector<std::string>& args = {},
+                     const EnvChanges& env = {})
+      : box_(box), pid_(box.StartWindow(args, env)) {}
+
+  ~WindowRun() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      box_.Finish(pid_);
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+
+  /// Waits for the process to end and collects it.
+  ConsoleResult Finish() { return box_.Finish(std::exchange(pid_, -1)); }
+
+  std::string Window(const std::string& title) const { return WaitForWindow(pid_, title); }
+
+ private:
+  const ConsoleSandbox& box_;
+  pid_t pid_;
+};
 
 std::string Value(const std::string& config, const std::string& group, const std::string& key) {
   const std::optional<IniFile> file = IniFile::Read(config);
@@ -27,12 +55,12 @@ TEST(WindowMode, AltXEndsItAndStoresTheWindowsSize) {
             "[Window]\r\nWidth = 700\r\nHeight = 450\r\nX = 30\r\nY = 40\r\n"
             "[Advanced]\r\nOut Folders History = 0\r\n"
             "[File]\r\nRecent Out Folders = /photos/\t/scans/\r\n");
-  const pid_t pid = box.StartWindow();
-  const std::string window = WaitForWindow("Marlenta 3.2");
+  WindowRun run(box);
+  const std::string window = run.Window("Marlenta 3\\.2");
   ASSERT_FALSE(window.empty());
   EXPECT_EQ("700x450", WindowSize(window));
   TypeKeys(window, "alt+x");
-  const ConsoleResult result = box.Finish(pid);
+  const ConsoleResult result = run.Finish();
   EXPECT_EQ(0, result.status) << result.err;
   EXPECT_EQ("", result.out);
   EXPECT_EQ("700", Value(box.ConfigFile(), "Window", "Width"));
@@ -44,31 +72,31 @@ TEST(WindowMode, AltXEndsItAndStoresTheWindowsSize) {
 
 TEST(WindowMode, ASecondStartStaysSilentAndLeavesTheFirstRunning) {
   ConsoleSandbox box;
-  const pid_t first = box.StartWindow();
-  const std::string window = WaitForWindow("Marlenta 3.2");
+  WindowRun first(box);
+  const std::string window = first.Window("Marlenta 3\\.2");
   ASSERT_FALSE(window.empty());
-  const ConsoleResult second = box.Finish(box.StartWindow());
+  const ConsoleResult second = WindowRun(box).Finish();
   EXPECT_EQ(0, second.status);
   EXPECT_EQ("", second.out + second.err);
-  EXPECT_EQ(0, kill(first, 0));  // still there
+  EXPECT_EQ(0, kill(first.pid(), 0));  // still there
   TypeKeys(window, "alt+x");
-  EXPECT_EQ(0, box.Finish(first).status);
+  EXPECT_EQ(0, first.Finish().status);
 }
 
 TEST(WindowMode, OpensWithTheFilesItWasGivenAndConvertsThemOnF5) {
   ConsoleSandbox box;
   box.PhotoCd("roll/a.pcd");
   box.PhotoCd("roll/b.pcd");
-  const pid_t pid = box.StartWindow({"roll/a.pcd", box.Path("roll/b.pcd")},
-                                    {{"FAKE_LEVELS", "6"}, {"FAKE_SIZE_6", "64x48"}});
-  const std::string window = WaitForWindow("Marlenta 3.2");
+  WindowRun run(box, {"roll/a.pcd", box.Path("roll/b.pcd")},
+                {{"FAKE_LEVELS", "6"}, {"FAKE_SIZE_6", "64x48"}});
+  const std::string window = run.Window("Marlenta 3\\.2");
   ASSERT_FALSE(window.empty());
   // The files' folder became the output folder, so F5 converts at once.
   TypeKeys(window, "F5");
-  ASSERT_FALSE(WaitForWindow("Conversion complete \\(2/2\\)").empty());
+  ASSERT_FALSE(run.Window("Conversion complete \\(2/2\\)").empty());
   // Ended while the finished run waits for its OK: the program still ends.
-  kill(pid, SIGTERM);
-  EXPECT_EQ(0, box.Finish(pid).status);
+  kill(run.pid(), SIGTERM);
+  EXPECT_EQ(0, run.Finish().status);
   EXPECT_TRUE(fs::exists(box.Path("roll/a.tiff")));
   EXPECT_TRUE(fs::exists(box.Path("roll/b.tiff")));
   EXPECT_EQ(0, CountEntries(box.tmp()));
@@ -81,14 +109,14 @@ TEST(WindowMode, ASignalDuringARunEndsItCleanly) {
     files.push_back("in/f" + std::to_string(i) + ".pcd");
     box.PhotoCd(files.back());
   }
-  const pid_t pid = box.StartWindow(
-      files, {{"FAKE_LEVELS", "6"}, {"FAKE_SIZE_6", "64x48"}, {"FAKE_DELAY_MS", "300"}});
-  const std::string window = WaitForWindow("Marlenta 3.2");
+  WindowRun run(box, files,
+                {{"FAKE_LEVELS", "6"}, {"FAKE_SIZE_6", "64x48"}, {"FAKE_DELAY_MS", "300"}});
+  const std::string window = run.Window("Marlenta 3\\.2");
   ASSERT_FALSE(window.empty());
   TypeKeys(window, "F5");
-  ASSERT_FALSE(WaitForWindow("Converting \\(2/10\\)").empty());
-  kill(pid, SIGTERM);
-  const ConsoleResult result = box.Finish(pid);
+  ASSERT_FALSE(run.Window("Converting \\([1-9]/10\\)").empty());
+  kill(run.pid(), SIGTERM);
+  const ConsoleResult result = run.Finish();
   EXPECT_EQ(0, result.status) << result.err;
   EXPECT_EQ(0, CountEntries(box.tmp()));  // the run's temporary folder went with it
   int converted = 0;

@@ -6,9 +6,10 @@
 // The real executable's windows seen from outside, as a user's desktop
 // sees them, through xdotool.
 
-/// The id of a visible window whose title is exactly `title`, waiting up to
-/// `timeout_ms` for it; "" when none appeared.
-std::string WaitForWindow(const std::string& title, int timeout_ms = 10000);
+/// The id of a visible window of process `pid` whose title matches the
+/// regular expression `title` as a whole, waiting up to `timeout_ms` for
+/// it; "" when none appeared.
+std::string WaitForWindow(int pid, const std::string& title, int timeout_ms = 10000);
 
 /// Gives `window` the keyboard focus and types `keys` (xdotool's names:
 /// "alt+x", "F5", "Return").
