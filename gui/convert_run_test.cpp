@@ -1,4 +1,5 @@
 // Conversion runs started from the window.
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -117,11 +118,14 @@ TEST_F(ConvertRunTest, WritesTheSameFilesAsTheConsole) {
   EXPECT_EQ(5, CountEntries(scratch.Path("window")));
 }
 
-// Lets the test act while the worker is inside the converter run of one file.
+// Holds the converter runs of one file until the test lets them go.
 class PacedRunner : public FakeProcessRunner {
  public:
   ProcessResult Run(const std::vector<std::string>& argv) override {
-    if (++runs == pause_at) {
+    const bool held = std::any_of(argv.begin(), argv.end(), [this](const std::string& arg) {
+      return arg.find(hold) != std::string::npos;
+    });
+    if (held) {
       reached = true;
       while (!release)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -129,45 +133,51 @@ class PacedRunner : public FakeProcessRunner {
     return FakeProcessRunner::Run(argv);
   }
 
-  int pause_at = 0;
-  std::atomic<int> runs{0};
+  std::string hold;
   std::atomic<bool> reached{false}, release{false};
 };
 
 TEST_F(ConvertRunTest, StoppingDuringTheThirdFileFinishesItAndStartsNoOther) {
-  PacedRunner runner;
-  runner.levels[6] = FakeProcessRunner::Writes(96, 64);
-  runner.pause_at = 3;  // one converter run per file
-  FakeClock clock;
-  session.engine = [&] {
-    EngineEnv env;
-    env.runner = &runner;
-    env.clock = &clock;
-    env.converter = "fake";
-    return env;
-  };
-  std::vector<std::string> files;
-  for (int i = 1; i <= 10; ++i)
-    files.push_back(MakeFile("in/f" + std::to_string(i) + ".pcd"));
-  window->AddInputFiles(files);
-  ChooseOutput(scratch.Path("out"));
-  answer_yes = true;
-  bool asked = false;
-  const Shown shown = ConvertAndConfirm([&](ConvertDialog& dialog) {
-    if (runner.reached && !asked) {
-      asked = true;
-      dialog.Close();  // the close box: asks, and Yes stops the run
-      runner.release = true;
-    }
-  });
-  ASSERT_EQ(1u, boxes.size());
-  EXPECT_EQ("Do you want to break the conversion?", boxes[0].text);
-  EXPECT_EQ("Conversion stopped (3/10)", shown.title);
-  EXPECT_EQ("Conversion stopped", shown.file_line);
-  EXPECT_EQ("Conversion stopped", Status());
-  EXPECT_EQ(3, runner.runs);
-  EXPECT_TRUE(fs::exists(scratch.Path("out/f3.tiff")));
-  EXPECT_EQ(3, CountEntries(scratch.Path("out")));
+  // One file at a time, and with the next file's converter run going ahead.
+  for (const int runs : {1, 2}) {
+    SCOPED_TRACE(runs);
+    PacedRunner runner;
+    runner.levels[6] = FakeProcessRunner::Writes(96, 64);
+    runner.hold = "/f3.pcd[";
+    FakeClock clock;
+    session.engine = [&] {
+      EngineEnv env;
+      env.runner = &runner;
+      env.clock = &clock;
+      env.converter = "fake";
+      env.converter_runs = runs;
+      return env;
+    };
+    window->NewList();
+    const std::string in = "in" + std::to_string(runs) + "/";
+    std::vector<std::string> files;
+    for (int i = 1; i <= 10; ++i)
+      files.push_back(MakeFile(in + "f" + std::to_string(i) + ".pcd"));
+    window->AddInputFiles(files);
+    const std::string out = scratch.Path("out" + std::to_string(runs) + "/");
+    ChooseOutput(out);
+    answer_yes = true;
+    boxes.clear();
+    const Shown shown = ConvertAndConfirm([&](ConvertDialog& dialog) {
+      // The close box while the third file is in hand: Yes stops the run.
+      if (runner.reached && !runner.release && dialog.view().bar() == 3) {
+        dialog.Close();
+        runner.release = true;
+      }
+    });
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Do you want to break the conversion?", boxes[0].text);
+    EXPECT_EQ("Conversion stopped (3/10)", shown.title);
+    EXPECT_EQ("Conversion stopped", shown.file_line);
+    EXPECT_EQ("Conversion stopped", Status());
+    EXPECT_TRUE(fs::exists(out + "f3.tiff"));
+    EXPECT_EQ(3, CountEntries(out));
+  }
 }
 
 }  // namespace
