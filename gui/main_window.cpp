@@ -190,6 +190,34 @@ void MainWindow::BuildPanel() {
   });
 }
 
+void MainWindow::RefreshPictures() {
+  for (const int number : {7, 8}) {
+    auto* button = static_cast<wxBitmapButton*>(FindWindow(CommandId(number)));
+    button->SetBitmap(SlotPicture(IconTable::kMenu, FindCommand(number)->icon, kMenuIconSize));
+  }
+  convert_button_->SetBitmap(SlotPicture(IconTable::kLarge, "Convert", LargeIconSize("Convert")));
+  const wxBitmap folder = SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize);
+  for (unsigned i = 0; i < folder_field_->GetCount(); ++i)
+    folder_field_->SetItemBitmap(i, folder);
+  const wxBitmap format = SlotPicture(IconTable::kMenu, "New", kMenuIconSize);
+  for (unsigned i = 0; i < format_list_->GetCount(); ++i)
+    format_list_->SetItemBitmap(i, format);
+}
+
+void MainWindow::ApplyInterfaceChanges(Rebuild rebuild) {
+  if (rebuild != Rebuild::kNothing)
+    BuildToolbar();
+  if (rebuild == Rebuild::kTheme) {
+    BuildMenus();
+    RefreshPictures();
+  }
+  if (rebuild != Rebuild::kNothing)
+    SendSizeEvent();
+  FillOutputFormats();
+  if (static_cast<int>(folder_field_->GetCount()) != session_.settings.out_folders_number)
+    RefreshOutputFolders();
+}
+
 void MainWindow::FillOutputFormats() {
   format_list_->Clear();
   int selected = 0;

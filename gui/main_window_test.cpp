@@ -113,4 +113,20 @@ TEST_F(MainWindowTest, MenusAndToolbarComeFromTheCommandTable) {
   EXPECT_EQ("TIFF (Tagged Image File Format)", window->format_list()->GetStringSelection());
 }
 
+TEST_F(MainWindowTest, AnIconSizeRebuildsTheToolbarOnlyAThemeEverything) {
+  wxMenuBar* menus = window->GetMenuBar();
+  session.settings.ui_size = 4;
+  window->ApplyInterfaceChanges(MainWindow::Rebuild::kIconSize);
+  EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
+  EXPECT_EQ(menus, window->GetMenuBar());
+  // The small buttons keep their 16-pixel pictures on 24-pixel buttons.
+  auto* folder_button = static_cast<wxBitmapButton*>(window->FindWindow(CommandId(7)));
+  EXPECT_EQ(wxSize(16, 16), folder_button->GetBitmap().GetSize());
+  EXPECT_EQ(24, folder_button->GetSize().GetWidth());
+
+  window->ApplyInterfaceChanges(MainWindow::Rebuild::kTheme);
+  EXPECT_NE(menus, window->GetMenuBar());
+  EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
+}
+
 }  // namespace
