@@ -13,6 +13,7 @@
 #include "gui/input_list.h"
 #include "gui/testing/gui_testing.h"
 #include "persist/text_table.h"
+#include "platform/whole_file.h"
 #include "services/main_layout.h"
 
 namespace {
@@ -127,6 +128,17 @@ TEST_F(MainWindowTest, AnIconSizeRebuildsTheToolbarOnlyAThemeEverything) {
   window->ApplyInterfaceChanges(MainWindow::Rebuild::kTheme);
   EXPECT_NE(menus, window->GetMenuBar());
   EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
+}
+
+TEST_F(MainWindowTest, FeedbackAndHomepageGoToTheDesktop) {
+  const std::string log = scratch.Path("opened.txt");
+  ScopedEnv opened("MARLENTA_SHELL_OPEN_LOG", log);
+  window->SendFeedback();
+  window->VisitHomepage();
+  EXPECT_EQ(
+      "mailto:support@quillorb.example?subject=Marlenta%203.2%20Feedback\n"
+      "https://www.quillorb.example/marlenta/\n",
+      ReadWholeFile(log, 1000));
 }
 
 }  // namespace
