@@ -4,11 +4,14 @@
 #include <ctime>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 
 #include "cli/command_line.h"
 #include "engine/system_engine.h"
+#include "gui/convert_dialog.h"
+#include "gui/list_progress.h"
 #include "gui/main_window.h"
 #include "gui/run_watch.h"
 #include "persist/config.h"
@@ -36,6 +39,18 @@ void EndWindowMode() {
   if (top && !top->IsBeingDeleted() && !top->Close())
     return;
   wxTheApp->ExitMainLoop();
+}
+
+// A chooser open when the program is asked to end is cancelled, so the
+// main window can close; the progress windows end their runs themselves,
+// and a message box (GTK's own loop) waits for its answer.
+void CancelChoosers() {
+  for (wxWindow* top : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(top);
+    if (dialog && dialog->IsModal() && !dynamic_cast<ListProgress*>(dialog)
+        && !dynamic_cast<ConvertDialog*>(dialog))
+      dialog->EndModal(wxID_CANCEL);
+  }
 }
 
 class MarlentaApp : public wxApp {
@@ -86,6 +101,8 @@ class MarlentaApp : public wxApp {
         wxEventLoopBase* active = wxEventLoopBase::GetActive();
         if (active && active->IsMain())
           EndWindowMode();
+        else
+          CancelChoosers();
       });
   }
 

@@ -116,6 +116,24 @@ TEST(WindowMode, F1OpensTheManualBesideTheProgram) {
             ReadWholeFile(log, 1000));
 }
 
+TEST(WindowMode, ASignalWhileTheInputChooserIsOpenEndsIt) {
+  ConsoleSandbox box;
+  WindowRun run(box);
+  const std::string window = run.Window("Marlenta 3\\.2");
+  ASSERT_FALSE(window.empty());
+  // A double-click on the list opens the chooser (the first click may only
+  // bring the window forward).
+  std::string chooser;
+  for (int tries = 0; tries < 3 && chooser.empty(); ++tries) {
+    DoubleClick(window, 60, 150);
+    chooser = WaitForWindow(run.pid(), "Add Input Files\\.\\.\\.", 1500);
+  }
+  ASSERT_FALSE(chooser.empty());
+  kill(run.pid(), SIGTERM);
+  EXPECT_EQ(0, run.Finish().status);
+  EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));
+}
+
 TEST(WindowMode, ASignalDuringARunEndsItCleanly) {
   ConsoleSandbox box;
   std::vector<std::string> files;

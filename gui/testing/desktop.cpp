@@ -64,3 +64,8 @@ std::string WindowSize(const std::string& window) {
   const std::size_t at = geometry.find("Geometry: ");
   return at == std::string::npos ? "" : geometry.substr(at + 10);
 }
+
+void DoubleClick(const std::string& window, int x, int y) {
+  Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+  Xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
+}

@@ -17,3 +17,6 @@ void TypeKeys(const std::string& window, const std::string& keys);
 
 /// The window's size as xdotool reports it ("WIDTHxHEIGHT").
 std::string WindowSize(const std::string& window);
+
+/// Double-clicks at (`x`, `y`) inside `window`.
+void DoubleClick(const std::string& window, int x, int y);
