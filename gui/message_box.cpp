@@ -4,7 +4,13 @@
 
 #include "persist/text_table.h"
 
+#include <gtk/gtk.h>
+
 namespace {
+
+// The box on the screen, if any. GTK runs it in a loop of its own, which
+// only an answer ends.
+wxMessageDialog* open_box = nullptr;
 
 MessageBoxHook& Hook() {
   static MessageBoxHook hook;
@@ -27,7 +33,9 @@ bool Show(wxWindow* parent, const MessageBoxRequest& request) {
   if (request.kind == MessageBoxRequest::kQuestion)
     style = wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
   wxMessageDialog box(parent, DialogText(request.text), wxString::FromUTF8(request.title), style);
+  open_box = &box;
   const int answer = box.ShowModal();
+  open_box = nullptr;
   return answer == wxID_YES || answer == wxID_OK;
 }
 
@@ -43,6 +51,11 @@ void ErrorBox(wxWindow* parent, const std::string& text) {
 
 bool QuestionBox(wxWindow* parent, std::string_view key) {
   return Show(parent, {MessageBoxRequest::kQuestion, Text("Msg", "Warning"), Text("Msg", key)});
+}
+
+void CancelMessageBox() {
+  if (open_box)
+    gtk_dialog_response(GTK_DIALOG(open_box->GetHandle()), GTK_RESPONSE_DELETE_EVENT);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {

@@ -19,6 +19,10 @@ void ErrorBox(wxWindow* parent, const std::string& text);
 /// Msg/`key`; true on Yes.
 bool QuestionBox(wxWindow* parent, std::string_view key);
 
+/// Answers an open box with No (or OK), as its close box would; for a
+/// program asked to end while a box waits.
+void CancelMessageBox();
+
 /// What a box would have shown; a test hook answers it (true is Yes/OK).
 struct MessageBoxRequest {
   enum Kind { kWarning, kError, kQuestion } kind;

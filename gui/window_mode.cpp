@@ -13,6 +13,7 @@
 #include "gui/convert_dialog.h"
 #include "gui/list_progress.h"
 #include "gui/main_window.h"
+#include "gui/message_box.h"
 #include "gui/run_watch.h"
 #include "persist/config.h"
 #include "platform/files.h"
@@ -31,19 +32,8 @@ ResetContext WindowDefaults() {
   return context;
 }
 
-// Closes the main window as Exit does (saving the settings), then ends the
-// loop at once: after a signal no further event may come to let the loop
-// notice that its last window has gone.
-void EndWindowMode() {
-  wxWindow* top = wxTheApp->GetTopWindow();
-  if (top && !top->IsBeingDeleted() && !top->Close())
-    return;
-  wxTheApp->ExitMainLoop();
-}
-
 // A chooser open when the program is asked to end is cancelled, so the
-// main window can close; the progress windows end their runs themselves,
-// and a message box (GTK's own loop) waits for its answer.
+// main window can close; the progress windows end their runs themselves.
 void CancelChoosers() {
   for (wxWindow* top : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxDialog*>(top);
@@ -65,11 +55,16 @@ class MarlentaApp : public wxApp {
       return engine->env();
     };
 
-    auto* window = new MainWindow(session_);
+    auto* window = window_ = new MainWindow(session_);
+    SetTopWindow(window);
     if (session_.settings.is_maximized)
       window->Maximize();
     window->RefreshOutputFolders(true);
     window->NewList();
+    // The files of an "Open with" start are in the list when it first
+    // shows, so nothing can reach the window before them.
+    if (!files_.empty())
+      window->DropPaths(files_);
     window->Show();
     window->SendSizeEvent();
     window->ScheduledUpdateCheck();
@@ -78,11 +73,9 @@ class MarlentaApp : public wxApp {
     Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
       wxEventLoopBase* active = wxEventLoopBase::GetActive();
       if (ExitRequested() && active && active->IsMain())
-        EndWindowMode();
+        static_cast<MarlentaApp*>(wxTheApp)->EndWindowMode();
       event.Skip();
     });
-    if (!files_.empty())
-      CallAfter([window, files = files_] { window->DropPaths(files); });
     return true;
   }
 
@@ -98,16 +91,27 @@ class MarlentaApp : public wxApp {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
       SetSignalHandler(signal, [](int) {
         RequestExit();
+        CancelMessageBox();
+        CancelChoosers();
         wxEventLoopBase* active = wxEventLoopBase::GetActive();
         if (active && active->IsMain())
-          EndWindowMode();
-        else
-          CancelChoosers();
+          static_cast<MarlentaApp*>(wxTheApp)->EndWindowMode();
       });
+  }
+
+  // Closes the main window as Exit does (saving the settings), then ends
+  // the loop at once: after a signal no further event may come to let the
+  // loop notice that its last window has gone.
+  void EndWindowMode() {
+    if (window_ && !window_->IsBeingDeleted() && !window_->Close())
+      return;
+    window_ = nullptr;
+    ExitMainLoop();
   }
 
  private:
   std::vector<std::string> files_;
+  MainWindow* window_ = nullptr;
   bool signals_set_ = false;
   WindowSession session_;
   std::unique_ptr<SystemEngine> engine_;

@@ -97,9 +97,10 @@ TEST(WindowMode, OpensWithTheFilesItWasGivenAndConvertsThemOnF5) {
   ASSERT_FALSE(run.Window("Conversion complete \\(2/2\\)").empty());
   // Ended while the finished run waits for its OK: the program still ends.
   kill(run.pid(), SIGTERM);
-  EXPECT_EQ(0, run.Finish().status);
-  EXPECT_TRUE(fs::exists(box.Path("roll/a.tiff")));
-  EXPECT_TRUE(fs::exists(box.Path("roll/b.tiff")));
+  const ConsoleResult result = run.Finish();
+  EXPECT_EQ(0, result.status) << result.err;
+  EXPECT_TRUE(fs::exists(box.Path("roll/a.tiff"))) << result.err;
+  EXPECT_TRUE(fs::exists(box.Path("roll/b.tiff"))) << result.err;
   EXPECT_EQ(0, CountEntries(box.tmp()));
 }
 
@@ -129,6 +130,18 @@ TEST(WindowMode, ASignalWhileTheInputChooserIsOpenEndsIt) {
     chooser = WaitForWindow(run.pid(), "Add Input Files\\.\\.\\.", 1500);
   }
   ASSERT_FALSE(chooser.empty());
+  kill(run.pid(), SIGTERM);
+  EXPECT_EQ(0, run.Finish().status);
+  EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));
+}
+
+TEST(WindowMode, ASignalWhileAWarningWaitsEndsIt) {
+  ConsoleSandbox box;
+  WindowRun run(box);
+  const std::string window = run.Window("Marlenta 3\\.2");
+  ASSERT_FALSE(window.empty());
+  TypeKeys(window, "F5");  // nothing to convert: a warning box
+  ASSERT_FALSE(run.Window("Warning").empty());
   kill(run.pid(), SIGTERM);
   EXPECT_EQ(0, run.Finish().status);
   EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));
