@@ -45,11 +45,17 @@ TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_EQ(runtime.Path("Marlenta-3.2.lock"), first.path());
     InstanceLock second("Marlenta 3.2");
     EXPECT_FALSE(second.held());
+    EXPECT_EQ("", second.error());  // another copy, not a failure
     InstanceLock other_version("Marlenta 3.3");
     EXPECT_TRUE(other_version.held());
   }
   InstanceLock again("Marlenta 3.2");
   EXPECT_TRUE(again.held());
+  EXPECT_EQ("", again.error());
+  setenv("XDG_RUNTIME_DIR", runtime.Path("missing").c_str(), 1);
+  InstanceLock nowhere("Marlenta 3.2");
+  EXPECT_FALSE(nowhere.held());
+  EXPECT_EQ("No such file or directory", nowhere.error());
   unsetenv("XDG_RUNTIME_DIR");
 }
 
