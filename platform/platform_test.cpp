@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -72,6 +74,31 @@ TEST(ScopedTempDir, IsPrivateAndGoesWithEverythingInIt) {
     ASSERT_TRUE(MakeFolder(path + "sub"));
   }
   EXPECT_EQ(-1, FileSize(path));
+}
+
+TEST(ScopedTempDir, FoldersOfKilledProcessesAreRemovedAndNoOthers) {
+  ScratchFolder tmp;
+  const ScopedEnv env("TMPDIR", tmp.path());
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  waitpid(child, nullptr, 0);  // a pid whose process is gone
+  const std::string dead = std::to_string(child), alive = std::to_string(getpid());
+  const std::string folders[] = {"marlenta-" + dead + "-abc123", "marlenta-" + alive + "-abc123",
+                                 "marlenta-" + dead + "-abc1234", "marlenta-x" + dead + "-abc123",
+                                 "other-" + dead + "-abc123"};
+  for (const std::string& folder : folders)
+    ASSERT_TRUE(MakeFolder(tmp.Path(folder)));
+  ASSERT_TRUE(WriteFile(tmp.Path(folders[0]) + "/IMG0001.tga", "x"));
+  ASSERT_TRUE(WriteFile(tmp.Path("marlenta-" + dead + "-file00"), "a file, not a folder"));
+  std::filesystem::create_symlink(tmp.Path(folders[1]), tmp.Path("marlenta-" + dead + "-link00"));
+  const ScopedTempDir mine;
+  ASSERT_EQ(tmp.Path("marlenta-" + alive + "-"), mine.path().substr(0, mine.path().size() - 7));
+
+  EXPECT_EQ(1, RemoveAbandonedTempDirs());
+  EXPECT_EQ(-1, FileSize(tmp.Path(folders[0])));
+  EXPECT_EQ(7, CountEntries(tmp.path()));
+  EXPECT_TRUE(IsFolder(mine.path()));
 }
 
 TEST(Files, SizesFoldersAndTimes) {
