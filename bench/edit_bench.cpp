@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/test_picture.h"
 #include "engine/frame.h"
 #include "engine/watermark.h"
 #include "platform/files.h"
@@ -17,19 +18,6 @@
 namespace {
 
 constexpr int kWidth = 6144, kHeight = 4096, kRuns = 5;
-
-Picture TestPicture() {
-  Picture pic = Adopt(FreeImage_Allocate(kWidth, kHeight, 24));
-  for (int y = 0; y < kHeight; ++y) {
-    BYTE* row = FreeImage_GetScanLine(pic.get(), y);
-    for (int x = 0; x < kWidth; ++x, row += 3) {
-      row[FI_RGBA_RED] = static_cast<BYTE>(x);
-      row[FI_RGBA_GREEN] = static_cast<BYTE>(y);
-      row[FI_RGBA_BLUE] = static_cast<BYTE>(x ^ y);
-    }
-  }
-  return pic;
-}
 
 // The median of kRuns timings of `step` in milliseconds; each run gets a
 // fresh copy of the picture, which is not timed.
@@ -60,7 +48,7 @@ Settings Framed(int side, int opacity) {
 }  // namespace
 
 int main() {
-  const Picture pic = TestPicture();
+  const Picture pic = TestPicture(kWidth, kHeight);
   const ScopedTempDir folder;
   const std::string tiff = folder.path() + "bench.tiff";
   const double save = MedianMs(pic, [&](Picture p) {

@@ -112,7 +112,10 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
     console.Print(" ");
   }
   SystemEngine engine(ProgramFolder());
-  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, engine.env());
+  EngineEnv env = engine.env();
+  if (parsed.jobs > 0)
+    env.converter_runs = parsed.jobs;
+  const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
   // Without a terminal there is no key to wait for, and a script's output
   // must not end in a prompt nobody answers.
   if (parsed.pause && IsTerminal(stdin)) {

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <charconv>
 #include <optional>
 #include <span>
 
@@ -79,6 +80,18 @@ std::optional<std::string> TakeValue(Loop& loop, const std::string& name, Takes 
   return value;
 }
 
+// More runs than this would only fight over memory on any machine.
+constexpr int kMostJobs = 256;
+
+void ApplyJobs(Loop& loop, std::string value) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
+    loop.result.error = "Invalid jobs value";
+  else
+    loop.result.jobs = jobs;
+}
+
 struct FrontOption {
   std::string_view short_name;  // "" when there is none
   std::string_view long_name;
@@ -119,6 +132,11 @@ constexpr FrontOption kFrontOptions[] = {
      [](Loop& l, std::string) { l.result.pause = true; },
      "", "Waits for a key before exiting when standard input is a terminal; without a "
          "terminal it neither prints the prompt nor waits."},
+    {"",   "--JOBS",       Takes::kLong,        false, ApplyJobs,
+     "N", "Keeps the converter runs of up to N files going at once, while the pictures "
+          "are edited and saved one by one in list order; the output is the same for every N. "
+          "The default is one per CPU the program may use; 1 converts one file after the "
+          "other."},
 };
 
 // clang-format on

@@ -34,6 +34,7 @@ struct ParsedOptions {
   std::string error;  // "" when every option had what it needs
   bool quiet = false;
   bool pause = false;
+  int jobs = 0;  // converter runs in flight (--jobs); 0: one per usable CPU
   /// Parameters that look like options ("-x", "--xyz=1") but name none, as
   /// given; bare words are not listed.
   std::vector<std::string> unknown;

@@ -110,6 +110,26 @@ TEST(ParseOptions, AMissingValueStopsTheLoop) {
   EXPECT_TRUE(Parse({"-p", "-i"}).result.pause);
 }
 
+TEST(ParseOptions, JobsTakesAWholeNumberOfConverterRuns) {
+  struct Case {
+    const char* arg;
+    int jobs;  // 0: refused
+  };
+
+  const Case cases[] = {
+      {"--jobs=1", 1},  {"--JOBS=4", 4},  {"--jobs=256", 256}, {"--jobs=0", 0},
+      {"--jobs=-2", 0}, {"--jobs=2x", 0}, {"--jobs=257", 0},   {"--jobs= 3", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    const Parsed p = Parse({c.arg, "-i", "a.pcd"});
+    EXPECT_EQ(c.jobs, p.result.jobs);
+    EXPECT_EQ(c.jobs ? "" : "Invalid jobs value", p.result.error);
+  }
+  EXPECT_EQ(0, Parse({"-i", "a.pcd"}).result.jobs);  // one per usable CPU
+  EXPECT_EQ("Incorrect number of parameters", Parse({"--jobs", "2"}).result.error);
+}
+
 TEST(ParseOptions, AnUnreadableProfileIsAnError) {
   const Parsed p = Parse({"-q", "--profile=/no/such/profile.ini", "-i", "a.pcd"});
   EXPECT_EQ("Invalid profile file", p.result.error);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "converter/request_arguments.h"
+
 namespace pcd {
 namespace {
 
@@ -47,6 +49,17 @@ TEST(ParseArguments, ReadsTheEngineVectorAndImageMagickVariants) {
     EXPECT_EQ(c.level, r->level);
     EXPECT_EQ(c.output, r->output);
   }
+}
+
+TEST(ParseArguments, ReadsBackWhatTheEngineBuilds) {
+  const Args argv = RequestArguments("conv", "/in/a b[1].pcd", 4, "/tmp/x/a b.tga");
+  ASSERT_EQ("conv", argv.front());
+  std::string err;
+  const std::optional<Request> r = ParseArguments(Args(argv.begin() + 1, argv.end()), &err);
+  ASSERT_TRUE(r) << err;
+  EXPECT_EQ("/in/a b[1].pcd", r->input);
+  EXPECT_EQ(4, r->level);
+  EXPECT_EQ("/tmp/x/a b.tga", r->output);
 }
 
 TEST(ParseArguments, RefusesWhatItCannotHonour) {

@@ -29,7 +29,7 @@ struct Outcome {
 Outcome Convert(const std::string& input, int level) {
   ScratchFolder out;
   Outcome o;
-  o.status = RunProgram(ConverterArgs(kConverter, input, level, out.Path("out.tga")));
+  o.status = RunProgram(RequestArguments(kConverter, input, level, out.Path("out.tga")));
   o.picture = ReadTga(out.Path("out.tga"));
   const std::vector<std::string> left = out.Entries();
   if (!(o.status == 0 && left == std::vector<std::string>{"out.tga"}) && !left.empty())
@@ -225,7 +225,7 @@ TEST(MarlentaPcd, LeavesNothingWhereItCannotWrite) {
                                  scratch.path()};
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(3, RunProgram(ConverterArgs(kConverter, Sample("hopper.pcd"), 3, output)));
+    EXPECT_EQ(3, RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, output)));
     EXPECT_EQ(std::vector<std::string>{"file"}, scratch.Entries());
   }
   EXPECT_EQ(2, RunProgram({kConverter, "pcd:" + Sample("hopper.pcd") + "[3]"}));
@@ -244,9 +244,9 @@ TEST(MarlentaPcd, AFullDiskIsNotAMissingLevel) {
   const auto old_handler = signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
   const int base =
-      RunProgram(ConverterArgs(kConverter, Sample("hopper.pcd"), 3, scratch.Path("b.tga")));
+      RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 3, scratch.Path("b.tga")));
   const int thumbnail =
-      RunProgram(ConverterArgs(kConverter, Sample("hopper.pcd"), 1, scratch.Path("t.tga")));
+      RunProgram(RequestArguments(kConverter, Sample("hopper.pcd"), 1, scratch.Path("t.tga")));
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(3, base);

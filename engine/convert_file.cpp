@@ -22,7 +22,9 @@ PlaceholderValues PlaceholdersOf(const JobState& job, Clock& clock) {
   v.frame = job.frame;
   v.random_number = job.random_number;
   v.file_counter = job.file_counter;
-  v.now = [&clock] { return clock.Now(); };
+  v.now = [&clock] {
+    return clock.Now();
+  };
   return v;
 }
 
@@ -52,12 +54,25 @@ bool NamesTheSameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err) {
+  LevelLoopResult decoded;
+  decoded.temp_path = env.temp_folder + NameWithoutExtension(job.current_input_path) + ".tga";
+  RunLevelLoop(job.current_input_path, decoded.temp_path, env, &decoded.failure);
+  return ConvertDecodedFile(job, s, env, decoded, err);
+}
+
+bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
+                        const LevelLoopResult& decoded, std::string* err) {
   std::string ignored;
   if (!err)
     err = &ignored;
   const std::string input = job.current_input_path;
-  const std::string temp_path = env.temp_folder + NameWithoutExtension(input) + ".tga";
-  Picture pic = DecodePhotoCd(input, temp_path, env, err);
+  const std::string& temp_path = decoded.temp_path;
+  if (!decoded.failure.empty()) {
+    *err = decoded.failure;
+    RemoveFile(temp_path);
+    return false;
+  }
+  Picture pic = LoadDecoded(input, temp_path, env, err);
   if (!pic) {
     RemoveFile(temp_path);
     return false;

@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "converter/request_arguments.h"
 #include "engine/pipeline.h"
 #include "platform/files.h"
 
 namespace {
-
-constexpr int kPauseMs = 30;
 
 std::string Absolute(const std::string& path) {
   std::error_code ignored;
@@ -83,14 +82,7 @@ int PanoramaLevel(Size size) {
 
 std::vector<std::string> ConverterArguments(const std::string& converter, const std::string& input,
                                             int level, const std::string& tga) {
-  return {converter,
-          "-quiet",
-          "-colorspace",
-          "sRGB",
-          "-orient",
-          "TopLeft",
-          "pcd:" + Absolute(input) + "[" + std::to_string(level) + "]",
-          "tga:" + tga};
+  return pcd::RequestArguments(converter, Absolute(input), level, tga);
 }
 
 bool IsImagePac(const std::string& path) {
@@ -107,24 +99,24 @@ bool IsOwnConverter(std::string_view converter) {
   return converter.substr(slash == std::string_view::npos ? 0 : slash + 1) == "marlenta-pcd";
 }
 
-Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env,
-                      std::string* err) {
-  std::string ignored;
-  if (!err)
-    err = &ignored;
+bool RunLevelLoop(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                  std::string* err, const std::function<bool()>& go_on) {
   RemoveFile(temp_path);
   for (int level = 6; level >= 0; --level) {
     if (FileSize(temp_path) != -1)
       break;
+    if (go_on && !go_on())
+      break;
+    // The converter's file is complete once waitpid has returned: nothing
+    // waits before it is looked at.
     if (!RunConverter(input, level, temp_path, env, err))
-      return Picture();
-    // The pause lets a picture the converter has just written settle before
-    // it is looked at; after a run that left nothing there is nothing to
-    // wait for, and on a Base-only file those waits for levels 6, 5 and 4
-    // took longer than the whole decode.
-    if (FileSize(temp_path) != -1)
-      env.clock->SleepMs(kPauseMs);
+      return false;
   }
+  return true;
+}
+
+Picture LoadDecoded(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                    std::string* err) {
   Picture pic = Load(input, temp_path);
   const Size size = SizeOf(pic);
   if (size.width == 0 || size.height == 0) {
@@ -134,7 +126,6 @@ Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, En
   if (const int level = PanoramaLevel(size); level >= 0) {
     pic.reset();
     RemoveFile(temp_path);
-    env.clock->SleepMs(kPauseMs);
     if (!RunConverter(input, level, temp_path, env, err))
       return Picture();
     pic = Load(input, temp_path);
@@ -142,6 +133,16 @@ Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, En
       *err = "the panorama could not be decoded at level " + std::to_string(level);
   }
   return pic;
+}
+
+Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                      std::string* err) {
+  std::string ignored;
+  if (!err)
+    err = &ignored;
+  if (!RunLevelLoop(input, temp_path, env, err))
+    return Picture();
+  return LoadDecoded(input, temp_path, env, err);
 }
 
 Resolution ReadResolution(FIBITMAP* dib) {

@@ -33,6 +33,7 @@ struct EngineEnv {
   /// The converter's kConverterCouldNotWork fails the file instead of
   /// stepping down a level (IsOwnConverter).
   bool converter_tells_failures = false;
+  int converter_runs = 1;  // level loops of the next files in flight at once; 1: one file at a time
 };
 
 /// Whether the file at `path` carries the Photo CD image pac signature.
@@ -42,13 +43,30 @@ bool IsImagePac(const std::string& path);
 std::vector<std::string> ConverterArguments(const std::string& converter, const std::string& input,
                                             int level, const std::string& tga);
 
-/// Decodes a Photo CD file: asks the converter for level 6 down to 0 until a
-/// run succeeds and leaves a picture at `temp_path`, falls back to
-/// FreeImage's own loader, and decodes panoramas once more at the level
-/// their shorter side calls for. Empty, with the reason in `err` when given,
-/// when nothing decodes or the converter says it could not work.
+/// The level loop: asks the converter for level 6 down to 0 until a run
+/// succeeds and leaves a file at `temp_path` (a run that fails or is killed
+/// leaves none). `go_on`, when given, is asked before each run; the loop
+/// ends when it says no. False, with the reason in `err`, when the converter
+/// says it could not work: the file fails then.
+bool RunLevelLoop(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                  std::string* err, const std::function<bool()>& go_on = {});
+
+/// The picture the level loop left at `temp_path`, or FreeImage's own
+/// loader's when there is none; a panorama is decoded once more at the level
+/// its shorter side calls for. Empty, with the reason in `err`, when nothing
+/// decodes or the converter says it could not work.
+Picture LoadDecoded(const std::string& input, const std::string& temp_path, EngineEnv& env,
+                    std::string* err);
+
+/// RunLevelLoop, then LoadDecoded; `err` may be null.
 Picture DecodePhotoCd(const std::string& input, const std::string& temp_path, EngineEnv& env,
                       std::string* err = nullptr);
+
+/// What the level loop of one file left for the rest of its conversion.
+struct LevelLoopResult {
+  std::string temp_path;  // the decoded picture, when a run left one
+  std::string failure;    // "" unless the converter said it could not work
+};
 
 /// The resolution of a decoded picture in dots per metre, EXIF first.
 struct Resolution {
@@ -63,6 +81,11 @@ Resolution ReadResolution(FIBITMAP* dib);
 /// Otherwise the reason is in `err` when given, and nothing of the file is
 /// left behind.
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err = nullptr);
+
+/// ConvertOneFile for a file whose level loop has already run; its picture
+/// file is removed afterwards.
+bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
+                        const LevelLoopResult& decoded, std::string* err = nullptr);
 
 /// Converts every entry of `list` while the running flag is set, publishing
 /// progress and adding each converted file to the result count. Prints debug

@@ -9,5 +9,6 @@ EngineEnv SystemEngine::env() {
   env.clock = &clock_;
   env.converter = converter_;
   env.converter_tells_failures = IsOwnConverter(converter_);
+  env.converter_runs = UsableCpuCount();
   return env;
 }

@@ -16,8 +16,9 @@ class SystemEngine {
   SystemEngine(const SystemEngine&) = delete;
   SystemEngine& operator=(const SystemEngine&) = delete;
 
-  /// An environment without temporary folder, font or debug printer: the
-  /// starter and WorkerRun::StartConversion fill those.
+  /// An environment with one converter run in flight per usable CPU, and
+  /// without temporary folder, font or debug printer: the starter and
+  /// WorkerRun::StartConversion fill those.
   EngineEnv env();
 
  private:

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include "engine/decode_ahead.h"
 #include "engine/pipeline.h"
 #include "engine/signature.h"
 #include "platform/clock.h"
@@ -41,6 +43,9 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
   // The starter decides about debug lines: it hands over a printer or not.
   const bool debug = static_cast<bool>(env.print);
   env.progress = &progress;
+  std::optional<DecodeAhead> ahead;
+  if (env.converter_runs > 1 && list.size() > 1)
+    ahead.emplace(list, env, env.converter_runs);
   int index = 0;
   std::int64_t previous_duration = 0;
   for (const JobList::Entry& entry : list.entries()) {
@@ -57,7 +62,9 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
       env.print("File Format: " + SignatureName(entry.path));
     }
     const std::int64_t t0 = env.clock->MonotonicMs();
-    if (!ConvertOneFile(job, s, env)) {
+    const bool saved = ahead ? ConvertDecodedFile(job, s, env, ahead->WaitFor(index - 1))
+                             : ConvertOneFile(job, s, env);
+    if (!saved) {
       if (debug)
         env.print("[ERROR] Unable to convert the file!");
       previous_duration = 0;

@@ -6,8 +6,9 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # Targets: ini (config.ini and profiles), options (the command line),
-# list_file, signature, mask (filename masks), theme_config, http_reply (the
-# update check's reply), decode (marlenta-pcd's decoder). Corpora grow in build-fuzz/corpus/TARGET/ and are kept between
+# list_file, signature, mask (filename masks), decode (marlenta-pcd's
+# decoder), theme_config (the theme.cfg lookup), http_reply (what an update
+# server answers, also through a loopback connection into the HTTP client). Corpora grow in build-fuzz/corpus/TARGET/ and are kept between
 # runs; inputs that crash go to build-fuzz/findings/TARGET/, the log of each
 # run to build-fuzz/logs/TARGET.log. Exits 1 when any target found something.
 set -euo pipefail
@@ -15,8 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] ||
-  targets=(ini options list_file signature mask theme_config http_reply decode)
+[[ ${#targets[@]} -gt 0 ]] || targets=(ini options list_file signature mask decode theme_config http_reply)
 out=$PWD/build-fuzz
 command -v clang++ >/dev/null || { echo "fuzz: needs clang (apt-get install clang)" >&2; exit 1; }
 # The targets write their inputs to files; on a disk each rewrite costs far
@@ -45,20 +45,20 @@ seed signature riff 'RIFF\0\0\0\0WEBPVP8 '
 seed mask default '%%filename%%.%%ext%%\0IMG0001.PCD'
 seed mask folders 'sub/%%FILENAME[t]%%_%%n%%_%%width%%x%%height%%.%%ext[u]%%\0roll.1.pcd'
 seed mask climbing '../%%filename%%/../x.%%ext%%\0a%%n%%.pcd'
-seed theme_config cfg '\x05\x04IconsNew[Theme]\r\nName=Sky\r\n[Icons]\r\nNew=new\r\nAdd=a.png\r\n'
-seed theme_config case '\x06\x04ThemeNameName=x\r\n[theme]\r\nname = a=b \t\r\n'
-seed http_reply newer 'HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n321\r\n'
-seed http_reply error '\x00HTTP/1.0 404 Not Found\r\n\r\n<html>0320'
-seed http_reply dot 'HTTP/1.0 200 OK\r\n\r\n  3.3\r\n\r\ntrailer'
 for level in 0 3 4 5; do
   seed decode "table-$level" "\\x0$level\\x0c\\x20\\x00\\x00\\x00\\x00\\xff\\xfe"
   seed decode "rows-$level" "\\x0$level\\x12\\x00\\x00\\x00\\x00\\x00\\xff\\xff\\xfe\\x00"
 done
 seed decode raw '\x83PCD_IPI'
+seed theme_config icons '\x05\x04IconsNew[Theme]\r\nName=Sky\r\n[Icons]\r\nNew=new\r\nAdd=a.png\r\n'
+seed theme_config case '\x06\x04ThemeNameName=x\r\n[theme]\r\nname = a=b \t\r\n'
+seed http_reply newer 'HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n321\r\n'
+seed http_reply error '\0HTTP/1.0 404 Not Found\r\n\r\n<html>0320'
+seed http_reply dot 'HTTP/1.0 200 OK\r\n\r\n  3.3\r\n\r\ntrailer'
 
 # The decoder needs large inputs only to patch its sample; the text parsers
 # get room for long lines and many parameters.
-declare -A max_len=([decode]=4096 [theme_config]=4096 [http_reply]=4096)
+declare -A max_len=([decode]=4096 [http_reply]=4096)
 failed=()
 for target in "${targets[@]}"; do
   mkdir -p "$out/findings/$target" "$out/logs"

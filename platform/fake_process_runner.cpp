@@ -16,7 +16,10 @@ int LevelOf(const std::string& pcd_arg) {
 }  // namespace
 
 ProcessResult FakeProcessRunner::Run(const std::vector<std::string>& argv) {
-  calls.push_back(argv);
+  {
+    std::lock_guard<std::mutex> lock(calls_mutex_);
+    calls.push_back(argv);
+  }
   const int level = LevelOf(argv.size() >= 2 ? argv[argv.size() - 2] : "");
   const auto it = levels.find(level);
   if (it == levels.end())

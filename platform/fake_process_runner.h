@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class FakeProcessRunner : public ProcessRunner {
     return Level{true, false, width, height, {true, 0, 0}};
   }
 
+  /// Safe from several threads while `levels` stays as it is.
   ProcessResult Run(const std::vector<std::string>& argv) override;
 
   /// The level asked for by each run, in order.
@@ -32,6 +34,9 @@ class FakeProcessRunner : public ProcessRunner {
 
   std::map<int, Level> levels;
   std::vector<std::vector<std::string>> calls;
+
+ private:
+  std::mutex calls_mutex_;
 };
 
 /// A clock that only moves when told, and never sleeps.

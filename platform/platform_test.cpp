@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,22 @@ TEST(PosixProcessRunner, ReportsExitStatusSignalAndFailureToStart) {
   EXPECT_FALSE(killed.Succeeded());
   EXPECT_FALSE(runner.Run({"/nonexistent/converter"}).started);
   EXPECT_FALSE(runner.Run({}).started);
+}
+
+TEST(PosixProcessRunner, KillRunningEndsTheChildrenRunCallsWaitFor) {
+  PosixProcessRunner runner;
+  std::future<ProcessResult> waiting = std::async(std::launch::async, [&] {
+    return runner.Run({"sleep", "30"});
+  });
+  // The child may not be spawned yet; ask again until its Run returns.
+  for (int i = 0; i < 500; ++i) {
+    runner.KillRunning();
+    if (waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
+      break;
+  }
+  ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(0)));
+  EXPECT_EQ(SIGKILL, waiting.get().signal);
+  EXPECT_TRUE(runner.Run({"true"}).Succeeded());  // later runs are not affected
 }
 
 TEST(PosixProcessRunner, NoShellEverSeesAnArgument) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,16 +17,29 @@ struct ProcessResult {
 
 /// Runs an argument vector directly (never through a shell), with standard
 /// input and output on /dev/null, and waits for it to end.
+/// Run may be called from several threads at once.
 class ProcessRunner {
  public:
   virtual ~ProcessRunner() = default;
   virtual ProcessResult Run(const std::vector<std::string>& argv) = 0;
+
+  /// Ends every child a Run call of this runner is waiting for (each such
+  /// call returns with the signal that ended it), so no child outlives a job
+  /// that gives up on the runs it started ahead.
+  virtual void KillRunning() {}
 };
 
 /// posix_spawnp + waitpid; argv[0] is looked up on PATH when it holds no '/'.
 class PosixProcessRunner : public ProcessRunner {
  public:
   ProcessResult Run(const std::vector<std::string>& argv) override;
+  void KillRunning() override;
+
+ private:
+  // A child is reaped only after it has left this set, so its pid can never
+  // have passed to another process when KillRunning signals it.
+  std::mutex mutex_;
+  std::set<pid_t> running_;
 };
 
 /// The external Photo CD converter to run: $MARLENTA_CONVERTER when set, else
@@ -32,3 +49,7 @@ std::string FindConverter(const std::string& program_folder);
 
 /// Whether `name` (a path, or a command looked up on PATH) is an executable file.
 bool IsExecutable(const std::string& name);
+
+/// How many CPUs this process may run on (its affinity mask, which taskset
+/// narrows), at least 1.
+int UsableCpuCount();

@@ -1,9 +1,12 @@
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -54,8 +57,20 @@ ProcessResult PosixProcessRunner::Run(const std::vector<std::string>& argv) {
     args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0)
-    return result;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0)
+      return result;
+    running_.insert(pid);
+  }
+  // Wait for the end without reaping, leave the set, then reap.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_.erase(pid);
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR)
@@ -71,6 +86,12 @@ ProcessResult PosixProcessRunner::Run(const std::vector<std::string>& argv) {
     result.signal = WTERMSIG(status);
   }
   return result;
+}
+
+void PosixProcessRunner::KillRunning() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const pid_t pid : running_)
+    kill(pid, SIGKILL);
 }
 
 bool IsExecutable(const std::string& name) {
@@ -104,4 +125,13 @@ std::string FindConverter(const std::string& program_folder) {
   if (IsExecutable("convert"))
     return "convert";
   return "magick";
+}
+
+int UsableCpuCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    return std::max(1, CPU_COUNT(&set));
+  const long online = sysconf(_SC_NPROCESSORS_ONLN);
+  return online > 0 ? static_cast<int>(online) : 1;
 }

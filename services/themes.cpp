@@ -8,6 +8,7 @@
 #include "persist/ini.h"
 #include "platform/files.h"
 #include "platform/install_paths.h"
+#include "platform/text_case.h"
 #include "services/theme_config.h"
 #include "services/zip_archive.h"
 
@@ -93,15 +94,28 @@ ThemeTable ScanThemes(const std::string& theme_folder) {
 
 std::string ThemeDisplayName(const std::string& theme_folder, const std::string& key) {
   const std::string config_name(kConfigEntry);
-  const std::optional<ZipContents> zip =
-      ReadZip(ArchivePath(theme_folder, key), {config_name}, kMaxConfigBytes);
+  const auto zip = ReadZip(ArchivePath(theme_folder, key), {config_name}, kMaxConfigBytes);
   if (!zip)
     return key;
-  const auto config = zip->unpacked.find(config_name);
-  if (config == zip->unpacked.end())
+  const auto config = zip->find(config_name);
+  if (config == zip->end())
     return "";
   const std::string head = config->second.substr(0, kDisplayNameBytes);
   return DecodeIniText(ThemeConfigValue(head, "Theme", "Name"));
+}
+
+std::vector<ThemeEntry> ThemeListItems(const ThemeTable& themes) {
+  std::vector<std::pair<std::string, ThemeEntry>> keyed;
+  for (const ThemeEntry& theme : themes) {
+    if (!theme.display_name.empty())
+      keyed.emplace_back(ToLower(theme.key), theme);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ThemeEntry> items;
+  for (auto& [folded, theme] : keyed)
+    items.push_back(std::move(theme));
+  return items;
 }
 
 int ToolbarIconSize(int ui_size) {
@@ -116,20 +130,19 @@ ThemePictures LoadThemePictures(const std::string& theme_folder, const ThemeTabl
     result.key = themes.back().key;
   const std::string path = ArchivePath(theme_folder, result.key);
   const std::string config_name(kConfigEntry);
-  const std::optional<ZipContents> head = ReadZip(path, {config_name}, kMaxConfigBytes);
-  if (!head || !head->unpacked.count(config_name))
+  const auto head = ReadZip(path, {config_name}, kMaxConfigBytes);
+  if (!head || !head->count(config_name))
     return result;
-  const std::vector<SlotRequest> requests =
-      RequestsFor(head->unpacked.at(config_name), ui_size, tables);
+  const std::vector<SlotRequest> requests = RequestsFor(head->at(config_name), ui_size, tables);
   std::set<std::string> wanted;
   for (const SlotRequest& r : requests)
     wanted.insert(r.entry);
-  const std::optional<ZipContents> zip = ReadZip(path, wanted, kMaxPictureBytes);
-  if (!zip)
+  const auto pictures = ReadZip(path, wanted, kMaxPictureBytes);
+  if (!pictures)
     return result;
   for (const SlotRequest& r : requests) {
-    const auto bytes = zip->unpacked.find(r.entry);
-    if (bytes != zip->unpacked.end() && !bytes->second.empty())
+    const auto bytes = pictures->find(r.entry);
+    if (bytes != pictures->end() && !bytes->second.empty())
       result.slots[r.slot] = DecodePng(bytes->second);
   }
   return result;

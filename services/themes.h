@@ -35,6 +35,13 @@ ThemeTable ScanThemes(const std::string& theme_folder);
 /// open as a ZIP archive.
 std::string ThemeDisplayName(const std::string& theme_folder, const std::string& key);
 
+/// The Interface page's theme list: the themes sorted by key without regard
+/// to case, those with an empty display name left out. Each item keeps its
+/// key, so the chosen item maps back to its own theme even when a theme before
+/// it was left out (choosing by position among all sorted keys would then
+/// store the key of its neighbour).
+std::vector<ThemeEntry> ThemeListItems(const ThemeTable& themes);
+
 /// The toolbar icon size of `UI Size`: 16, 24, 32, 48, 64 for 0 to 4, else 16.
 int ToolbarIconSize(int ui_size);
 

@@ -61,6 +61,22 @@ TEST(ScanThemes, ListsEveryArchiveWithItsDisplayName) {
   EXPECT_EQ(expected, found);
 }
 
+TEST(ThemeListItems, SortsWithoutCaseAndKeepsEachKeyWithItsName) {
+  const ThemeTable table = {{"zebra", "Zebra"}, {"Alpha", "Alpha"},
+                            {"beta", ""},       {"\u00c4ther", "\u00c4ther"},
+                            {"gamma", "Gamma"}, {"\u00e4ra", "\u00c4ra"}};
+  std::vector<std::pair<std::string, std::string>> items;
+  for (const ThemeEntry& e : ThemeListItems(table))
+    items.emplace_back(e.key, e.display_name);
+  // "beta" has no display name and is left out; "gamma" keeps its own key.
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Alpha", "Alpha"},
+                                                                     {"gamma", "Gamma"},
+                                                                     {"zebra", "Zebra"},
+                                                                     {"\u00e4ra", "\u00c4ra"},
+                                                                     {"\u00c4ther", "\u00c4ther"}};
+  EXPECT_EQ(expected, items);
+}
+
 TEST(LoadThemePictures, WithoutAThemeFolderNothingChanges) {
   ScratchFolder scratch;
   const std::string gfx = scratch.Path("gfx/");

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <utility>
 
-#include "app/program.h"
 #include "platform/environment.h"
+#include "settings/product.h"
 
 UpdateRequest DefaultUpdateRequest() {
   UpdateRequest request;

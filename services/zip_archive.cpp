@@ -37,33 +37,34 @@ std::optional<std::string> UnpackEntry(archive* a, std::size_t max_bytes) {
 
 }  // namespace
 
-std::optional<ZipContents> ReadZip(const std::string& path, const std::set<std::string>& wanted,
-                                   std::size_t max_bytes) {
+std::optional<std::map<std::string, std::string>> ReadZip(const std::string& path,
+                                                          const std::set<std::string>& wanted,
+                                                          std::size_t max_bytes) {
   if (FileSize(path) <= 0)
     return std::nullopt;
   const std::unique_ptr<archive, ReadArchiveFree> a(archive_read_new());
   if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK
       || archive_read_open_filename(a.get(), path.c_str(), 65536) != ARCHIVE_OK)
     return std::nullopt;
-  ZipContents contents;
-  for (bool first = true;; first = false) {
+  std::map<std::string, std::string> unpacked;
+  std::set<std::string> seen;
+  for (bool first = true; first || seen.size() < wanted.size(); first = false) {
     archive_entry* entry = nullptr;
     const int status = archive_read_next_header(a.get(), &entry);
     if (status == ARCHIVE_EOF)
       break;
-    if (status < ARCHIVE_WARN)  // damaged: keep what came before, unless nothing did
-      return first ? std::nullopt : std::optional<ZipContents>(std::move(contents));
-    const char* name = archive_entry_pathname(entry);
-    if (!name)
-      continue;
-    ZipEntry listed{name, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1};
-    if (wanted.count(listed.name) && !contents.unpacked.count(listed.name)) {
-      if (std::optional<std::string> bytes = UnpackEntry(a.get(), max_bytes))
-        contents.unpacked.emplace(listed.name, std::move(*bytes));
+    if (status < ARCHIVE_WARN) {  // damaged: keep what came before, unless nothing did
+      if (first)
+        return std::nullopt;
+      break;
     }
-    contents.entries.push_back(std::move(listed));
+    const char* name = archive_entry_pathname(entry);
+    if (!name || !wanted.count(name) || !seen.insert(name).second)
+      continue;
+    if (std::optional<std::string> bytes = UnpackEntry(a.get(), max_bytes))
+      unpacked.emplace(name, std::move(*bytes));
   }
-  return contents;
+  return unpacked;
 }
 
 bool WriteZip(const std::string& path,

@@ -60,7 +60,7 @@ TEST_F(PipelineTest, StepsDownToTheFirstLevelThatWrites) {
   EXPECT_EQ((std::vector<int>{6, 5, 4}), converter_.LevelsAsked());
   EXPECT_EQ((Size{1536, 1024}), SizeOf(pic));
   EXPECT_EQ(120, PixelAt(pic, 0, 0).g);  // level 4's own grey
-  EXPECT_EQ(30, clock_.slept);           // a pause only after the run that wrote
+  EXPECT_EQ(0, clock_.slept);            // the file is whole once its run has ended: no pause
 }
 
 TEST_F(PipelineTest, FallsBackToFreeImagesOwnLoaderWhenNothingWrites) {

@@ -65,18 +65,6 @@ int RunProgram(const std::vector<std::string>& argv) {
   return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-std::vector<std::string> ConverterArgs(const std::string& converter, const std::string& input,
-                                       int level, const std::string& output) {
-  return {converter,
-          "-quiet",
-          "-colorspace",
-          "sRGB",
-          "-orient",
-          "TopLeft",
-          "pcd:" + input + "[" + std::to_string(level) + "]",
-          "tga:" + output};
-}
-
 namespace {
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
@@ -138,7 +126,7 @@ std::optional<RgbPicture> ReadPpm(const std::string& path) {
 std::optional<RgbPicture> ImageMagickReading(const std::string& pcd_file, int level,
                                              const ScratchFolder& scratch) {
   const std::string out = scratch.Path("imagemagick-" + std::to_string(level) + ".ppm");
-  std::vector<std::string> args = ConverterArgs("/usr/bin/convert", pcd_file, level, out);
+  std::vector<std::string> args = RequestArguments("/usr/bin/convert", pcd_file, level, out);
   args.back() = "ppm:" + out;
   if (RunProgram(args) != 0)
     return std::nullopt;

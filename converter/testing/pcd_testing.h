@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/request_arguments.h"
+
 namespace pcd::testing {
 
 /// A fresh folder under $TMPDIR (default /tmp), removed with all it holds.
@@ -31,10 +33,6 @@ class ScratchFolder {
 
 /// How a program ended: its exit status, or -signal when a signal ended it.
 int RunProgram(const std::vector<std::string>& argv);
-
-/// The engine's argument vector for `converter`, as the engine builds it.
-std::vector<std::string> ConverterArgs(const std::string& converter, const std::string& input,
-                                       int level, const std::string& output);
 
 /// 8-bit RGB pixels, rows top first.
 struct RgbPicture {
