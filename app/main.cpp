@@ -7,7 +7,8 @@
 #include "platform/instance_lock.h"
 
 #ifdef MARLENTA_HAVE_GUI
-int RunWindowMode(int argc, char** argv);
+#include "gui/window_mode.h"
+#include "services/job_setup.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -27,11 +28,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s is already running\n", title.c_str());
     return kExitAlreadyRunning;
   }
+#ifdef MARLENTA_HAVE_GUI
+  // Console runs end inside RunCommandLine and never touch the window toolkit.
+  if (const std::optional<int> status = RunCommandLine(args, SpecialWindowModes()))
+    return *status;
+  return RunWindowMode(FilesToOpen(args, CurrentFolder()));
+#else
   if (const std::optional<int> status = RunCommandLine(args))
     return *status;
-#ifdef MARLENTA_HAVE_GUI
-  return RunWindowMode(argc, argv);
-#else
   std::fprintf(stderr, "%s: the window mode is not part of this build\n", title.c_str());
   return kExitError;
 #endif

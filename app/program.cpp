@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+std::vector<std::string> FilesToOpen(const std::vector<std::string>& args,
+                                     const std::string& current_folder) {
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    const std::size_t first = arg.find_first_not_of(' ');
+    if (first == std::string::npos)
+      continue;
+    if (arg[first] == '-')
+      return {};
+    const std::string path = arg.substr(first);
+    files.push_back(path[0] == '/' ? path : current_folder + path);
+  }
+  return files;
+}
+
 namespace {
 
 template <std::size_t N>

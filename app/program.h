@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "settings/product.h"
 
@@ -32,6 +33,13 @@ inline constexpr std::array<std::string_view, 22> kMenuIconNames = {"New",
                                                                     "Updates",
                                                                     "About"};
 inline constexpr std::array<std::string_view, 22> kToolbarIconNames = kMenuIconNames;
+
+/// The files a window start opens with ("Open with" in a file manager runs
+/// `marlenta FILE...`): every parameter, made absolute against
+/// `current_folder` (ending in '/'), when none of them names an option;
+/// otherwise none.
+std::vector<std::string> FilesToOpen(const std::vector<std::string>& args,
+                                     const std::string& current_folder);
 
 enum class IconTable { kLarge, kMenu, kToolbar };
 

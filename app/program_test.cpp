@@ -24,3 +24,11 @@ TEST(IconSlots, EveryNameHasItsOwnSlotAcrossTheTables) {
   EXPECT_EQ(0u, slots.count(-1));
   EXPECT_EQ(-1, IconSlot(IconTable::kLarge, "New"));
 }
+
+TEST(FilesToOpen, TakesPlainFileArgumentsOnly) {
+  EXPECT_EQ((std::vector<std::string>{"/a/x.pcd", "/cwd/y.pcd", "/cwd/album"}),
+            FilesToOpen({"/a/x.pcd", "y.pcd", "album"}, "/cwd/"));
+  EXPECT_TRUE(FilesToOpen({"/a/x.pcd", "-d"}, "/cwd/").empty());
+  EXPECT_TRUE(FilesToOpen({"--tiff-bpp=8"}, "/cwd/").empty());
+  EXPECT_TRUE(FilesToOpen({}, "/cwd/").empty());
+}

@@ -16,6 +16,21 @@ bool JobList::Add(std::string path, std::string subfolder) {
   return true;
 }
 
+void JobList::RemoveAt(const std::vector<std::size_t>& indices) {
+  std::size_t next = 0, kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (next < indices.size() && indices[next] == i) {
+      paths_.erase(entries_[i].path);
+      ++next;
+      continue;
+    }
+    if (kept != i)
+      entries_[kept] = std::move(entries_[i]);
+    ++kept;
+  }
+  entries_.resize(kept);
+}
+
 void JobList::Clear() {
   entries_.clear();
   paths_.clear();

@@ -51,6 +51,9 @@ class JobList {
 
   bool Contains(const std::string& path) const { return paths_.count(path) != 0; }
 
+  /// Removes the entries at `indices` (ascending, each below size()) in one pass.
+  void RemoveAt(const std::vector<std::size_t>& indices);
+
   void Clear();
 
   std::size_t size() const { return entries_.size(); }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <FreeImage.h>
+// FreeImage.h defines the Windows header guard _WINDOWS_ on every system,
+// which makes wxWidgets headers included after it look for Windows files.
+#undef _WINDOWS_
 
 #include <memory>
 

@@ -10,12 +10,15 @@ packages=(
   libavcodec-dev libavutil-dev
   imagemagick
   libwxgtk3.2-dev
+  libgtk-3-dev  # the accessible names of the window's controls
+  adwaita-icon-theme librsvg2-common  # the window's icons, from the desktop's icon theme
   libcairo2-dev libpango1.0-dev
   libpng-dev zlib1g-dev libjpeg-dev
   libarchive-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   googletest libgtest-dev
   xvfb xauth
+  xdotool  # window tests drive the real program's windows from outside
   python3
   time  # /usr/bin/time, for the peak memory figures of bench/
   # installing, packaging and checking the installed files

@@ -6,12 +6,15 @@
 //   FAKE_EXIT_<n>    exit status for level n (default 0 when it writes, else 1)
 //   FAKE_EMPTY_<n>   "1": write an empty file instead of a picture
 //   FAKE_LOG         file to which each call's level is appended
-#include <FreeImage.h>
-
+//   FAKE_DELAY_MS    milliseconds each call takes before it does anything
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+
+#include <FreeImage.h>
 
 namespace {
 
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
   if (open == std::string::npos || output.empty())
     return 2;
   const int level = std::atoi(input.c_str() + open + 1);
+  if (const int delay = std::atoi(Env("FAKE_DELAY_MS", "0").c_str()); delay > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (const std::string log = Env("FAKE_LOG"); !log.empty()) {
     if (FILE* f = std::fopen(log.c_str(), "a")) {
       std::fprintf(f, "%d\n", level);

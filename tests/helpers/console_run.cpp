@@ -74,8 +74,11 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::size_t eq = entry.find('=');
+    // Console runs must work without a display; a run that falls through to
+    // the window mode then ends at once instead of opening a window.
     if (eq != std::string::npos && entry.compare(0, 5, "FAKE_") != 0
-        && entry.compare(0, 8, "MARLENTA") != 0)
+        && entry.compare(0, 8, "MARLENTA") != 0 && entry.compare(0, 8, "DISPLAY=") != 0
+        && entry.compare(0, 16, "WAYLAND_DISPLAY=") != 0)
       vars[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
   vars["HOME"] = root_.Path("home");
@@ -128,6 +131,18 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
     _exit(127);
   }
   return pid;
+}
+
+pid_t ConsoleSandbox::StartWindow(const std::vector<std::string>& args,
+                                  const EnvChanges& env) const {
+  EnvChanges with_display = env;
+  if (const char* display = std::getenv("DISPLAY"); display && !with_display.count("DISPLAY"))
+    with_display["DISPLAY"] = display;
+  return Start(args, with_display, -1);
+}
+
+std::string ConsoleSandbox::ConfigFile() const {
+  return root_.Path("config/Quillorb/marlenta/config.ini");
 }
 
 ConsoleResult ConsoleSandbox::Finish(pid_t pid) const {

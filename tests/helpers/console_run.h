@@ -63,11 +63,21 @@ class ConsoleSandbox {
   ConsoleResult RunAtTerminal(const std::vector<std::string>& args, const std::string& prompt,
                               const std::string& keys, const EnvChanges& env = {}) const;
 
+  /// Starts the executable on the display the tests run on (the window
+  /// mode) and returns at once; end it, then collect it with Finish.
+  pid_t StartWindow(const std::vector<std::string>& args = {}, const EnvChanges& env = {}) const;
+
+  /// Waits for a started run to end (killing it after a minute) and
+  /// collects what it left.
+  ConsoleResult Finish(pid_t pid) const;
+
+  /// The window mode's configuration file in the sandbox's data folder.
+  std::string ConfigFile() const;
+
  private:
   // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
   pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd,
               long file_size_limit = 0) const;
-  ConsoleResult Finish(pid_t pid) const;
 
   ScratchFolder root_;
   std::string cwd_, tmp_, runtime_;

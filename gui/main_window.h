@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+#include "gui/session.h"
+#include "services/window_state.h"
+
+class InputList;
+class wxBitmapButton;
+class wxBitmapComboBox;
+class wxMenu;
+class wxStaticText;
+
+/// The main window: menus, toolbar, the input list, the output-folder and
+/// output-format fields with their small buttons, the Convert button and
+/// the status bar. Each command of the command table (commands.h) is one
+/// public method; the dialogs of later windows hook in through the methods
+/// under "Other windows".
+class MainWindow : public wxFrame {
+ public:
+  explicit MainWindow(WindowSession& session);
+
+  // The command table's actions.
+  void NewList();
+  void ExitProgram();
+  void ChooseInput();
+  void ChooseOutputFolder();
+  void OutputFormatOptions();
+  void ImportListFile();
+  void ExportListFile();
+  void CopyRows();
+  void DeleteRows();
+  void SelectAllRows();
+  void Convert();
+  void OpenCustomConverter();
+  void OpenPreferencesAtStartPage();
+  void OpenManual();
+  void SendFeedback();
+  void VisitHomepage();
+  void CheckForNewVersion();
+  void OpenAbout();
+
+  // Other windows (main_hooks.cpp).
+  /// Opens the Preferences window at the job's preferences start page, then
+  /// sets that back to 0.
+  void OpenPreferences();
+  /// After the Preferences window saved new settings: rebuild what changed.
+  enum class Rebuild { kNothing, kIconSize, kTheme };
+  void ApplyInterfaceChanges(Rebuild rebuild);
+  /// The update check of the window start (skipped in the screenshot mode).
+  void ScheduledUpdateCheck();
+
+  // Filling the input list.
+  /// Offers each path to the list as the file chooser does.
+  void AddInputFiles(const std::vector<std::string>& paths);
+  /// Imports a folder tree with the progress window.
+  void ImportFolder(const std::string& folder);
+  /// Dropped paths (and the files of an "Open with" start): folders are
+  /// imported with progress, files added, in the order given.
+  void DropPaths(const std::vector<std::string>& paths);
+
+  void SetStatus(const std::string& text);
+
+  /// The window's place and state, as the exit stores it.
+  WindowPlacement Placement() const;
+
+  /// Rebuilds the output-folder field from the recent folders; `at_start`
+  /// gives an empty field one empty item, as the first filling does.
+  void RefreshOutputFolders(bool at_start = false);
+
+  // Controls, for the dialogs and tests.
+  WindowSession& session() { return session_; }
+
+  InputList* input_list() { return input_list_; }
+
+  wxBitmapComboBox* folder_field() { return folder_field_; }
+
+  wxBitmapComboBox* format_list() { return format_list_; }
+
+  wxBitmapButton* convert_button() { return convert_button_; }
+
+  wxWindow* layout_panel() { return panel_; }
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  wxMenu* BuildMenu(std::span<const int> items);
+  void BuildPanel();
+  void FillOutputFormats();
+  void BindCommands();
+
+  bool ListHasFocus() const;
+  /// Runs `work` on a worker under the import (or export) progress window
+  /// and shows the outcome in the status bar; an import's work fills the
+  /// list it is given, which then becomes the input list. Returns the count.
+  int RunListTask(bool import, int maximum, std::function<void(JobList&, ProgressBlock&)> work);
+  std::string SelectedOutputExtension() const;
+  std::string FolderFieldText() const;
+  /// After a file joined the list: an empty output-folder field takes the
+  /// input folder, or the file's own folder.
+  void AdoptOutputFolder(const std::string& added_file);
+  void SyncList();
+
+  void OnClose(wxCloseEvent& event);
+  void OnListContextMenu(wxContextMenuEvent& event);
+
+  WindowSession& session_;
+  wxWindow* panel_ = nullptr;
+  InputList* input_list_ = nullptr;
+  wxStaticText* folder_caption_ = nullptr;
+  wxBitmapComboBox* folder_field_ = nullptr;
+  wxBitmapButton* folder_button_ = nullptr;
+  wxStaticText* format_caption_ = nullptr;
+  wxBitmapComboBox* format_list_ = nullptr;
+  wxBitmapButton* format_button_ = nullptr;
+  wxBitmapButton* convert_button_ = nullptr;
+  /// Files added by the imports of one drop (or one chooser), for the status.
+  int import_count_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class wxWindow;
+
+// The three message boxes the window shares. Every box goes through here,
+// so tests can answer them without a dialog on the screen.
+
+/// Warning icon, OK, title Msg/"Warning".
+void WarningBox(wxWindow* parent, const std::string& text);
+
+/// Error icon, OK, title Msg/"Error".
+void ErrorBox(wxWindow* parent, const std::string& text);
+
+/// Yes/No with the warning icon and title Msg/"Warning", asking the text of
+/// Msg/`key`; true on Yes.
+bool QuestionBox(wxWindow* parent, std::string_view key);
+
+/// What a box would have shown; a test hook answers it (true is Yes/OK).
+struct MessageBoxRequest {
+  enum Kind { kWarning, kError, kQuestion } kind;
+
+  std::string title;
+  std::string text;
+};
+
+using MessageBoxHook = std::function<bool(const MessageBoxRequest&)>;
+
+/// Replaces every box by `hook` until it is set back to empty.
+void SetMessageBoxHook(MessageBoxHook hook);

@@ -1,0 +1,111 @@
+#include "gui/window_mode.h"
+
+#include <csignal>
+#include <ctime>
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/evtloop.h>
+
+#include "cli/command_line.h"
+#include "engine/system_engine.h"
+#include "gui/main_window.h"
+#include "gui/run_watch.h"
+#include "persist/config.h"
+#include "platform/files.h"
+#include "settings/extensions.h"
+
+namespace {
+
+ResetContext WindowDefaults() {
+  ResetContext context;
+  context.now = static_cast<std::int64_t>(std::time(nullptr));
+  const wxRect desktop = wxDisplay(0u).GetClientArea();
+  context.desktop_width = desktop.GetWidth();
+  context.desktop_height = desktop.GetHeight();
+  context.first_input_extension = kInputExtensions.front();
+  context.first_output_extension = kOutputExtensions.front();
+  return context;
+}
+
+// Closes the main window as Exit does (saving the settings), then ends the
+// loop at once: after a signal no further event may come to let the loop
+// notice that its last window has gone.
+void EndWindowMode() {
+  wxWindow* top = wxTheApp->GetTopWindow();
+  if (top && !top->IsBeingDeleted() && !top->Close())
+    return;
+  wxTheApp->ExitMainLoop();
+}
+
+class MarlentaApp : public wxApp {
+ public:
+  explicit MarlentaApp(std::vector<std::string> files) : files_(std::move(files)) {}
+
+  bool OnInit() override {
+    session_.config_path = ConfigPath();
+    LoadConfig(session_.config_path, session_.settings, WindowDefaults());
+    engine_ = std::make_unique<SystemEngine>(ProgramFolder());
+    session_.engine = [engine = engine_.get()] {
+      return engine->env();
+    };
+
+    auto* window = new MainWindow(session_);
+    if (session_.settings.is_maximized)
+      window->Maximize();
+    window->RefreshOutputFolders(true);
+    window->NewList();
+    window->Show();
+    window->SendSizeEvent();
+    window->ScheduledUpdateCheck();
+    // A signal that came while a dialog was open ends the window mode once
+    // the dialog has gone.
+    Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+      wxEventLoopBase* active = wxEventLoopBase::GetActive();
+      if (ExitRequested() && active && active->IsMain())
+        EndWindowMode();
+      event.Skip();
+    });
+    if (!files_.empty())
+      CallAfter([window, files = files_] { window->DropPaths(files); });
+    return true;
+  }
+
+  // wx watches for signals only through a running loop, so the handlers go
+  // in once the main loop has started.
+  void OnEventLoopEnter(wxEventLoopBase* loop) override {
+    if (!loop->IsMain() || signals_set_)
+      return;
+    signals_set_ = true;
+    // A polite end (a desktop logging out, Ctrl+C in the terminal) ends the
+    // window mode as Exit does, so the settings are saved; a run in progress
+    // stops after the file in hand and takes its temporary folder with it.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+      SetSignalHandler(signal, [](int) {
+        RequestExit();
+        wxEventLoopBase* active = wxEventLoopBase::GetActive();
+        if (active && active->IsMain())
+          EndWindowMode();
+      });
+  }
+
+ private:
+  std::vector<std::string> files_;
+  bool signals_set_ = false;
+  WindowSession session_;
+  std::unique_ptr<SystemEngine> engine_;
+};
+
+}  // namespace
+
+int RunWindowMode(const std::vector<std::string>& files) {
+  wxApp::SetInstance(new MarlentaApp(files));
+  int argc = 1;
+  char name[] = "marlenta";
+  char* argv[] = {name, nullptr};
+  return wxEntry(argc, argv) == 0 ? kExitOk : kExitError;
+}
+
+WindowModes SpecialWindowModes() {
+  return {};
+}
