@@ -180,7 +180,12 @@ void MainWindow::BuildPanel() {
   outer->Add(grid, wxSizerFlags(1).Expand().Border(wxBOTTOM, kBottomMargin));
   panel_->SetSizer(outer);
 
-  input_list_->RowsWindow()->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ChooseInput(); });
+  // The chooser opens once the click is over: a modal window inside the
+  // list's own mouse handling would leave it waiting for the button's release.
+  input_list_->RowsWindow()->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) {
+    CallAfter([this] { ChooseInput(); });
+    event.Skip();
+  });
   input_list_->Bind(wxEVT_CONTEXT_MENU, &MainWindow::OnListContextMenu, this);
   folder_field_->Bind(wxEVT_COMBOBOX,
                       [this](wxCommandEvent&) { session_.job.output_folder = FolderFieldText(); });
@@ -188,6 +193,34 @@ void MainWindow::BuildPanel() {
     if (const std::string extension = SelectedOutputExtension(); !extension.empty())
       session_.settings.output_format = extension;
   });
+}
+
+void MainWindow::RefreshPictures() {
+  for (const int number : {7, 8}) {
+    auto* button = static_cast<wxBitmapButton*>(FindWindow(CommandId(number)));
+    button->SetBitmap(SlotPicture(IconTable::kMenu, FindCommand(number)->icon, kMenuIconSize));
+  }
+  convert_button_->SetBitmap(SlotPicture(IconTable::kLarge, "Convert", LargeIconSize("Convert")));
+  const wxBitmap folder = SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize);
+  for (unsigned i = 0; i < folder_field_->GetCount(); ++i)
+    folder_field_->SetItemBitmap(i, folder);
+  const wxBitmap format = SlotPicture(IconTable::kMenu, "New", kMenuIconSize);
+  for (unsigned i = 0; i < format_list_->GetCount(); ++i)
+    format_list_->SetItemBitmap(i, format);
+}
+
+void MainWindow::ApplyInterfaceChanges(Rebuild rebuild) {
+  if (rebuild != Rebuild::kNothing)
+    BuildToolbar();
+  if (rebuild == Rebuild::kTheme) {
+    BuildMenus();
+    RefreshPictures();
+  }
+  if (rebuild != Rebuild::kNothing)
+    SendSizeEvent();
+  FillOutputFormats();
+  if (static_cast<int>(folder_field_->GetCount()) != session_.settings.out_folders_number)
+    RefreshOutputFolders();
 }
 
 void MainWindow::FillOutputFormats() {

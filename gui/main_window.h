@@ -49,7 +49,10 @@ class MainWindow : public wxFrame {
   /// Opens the Preferences window at the job's preferences start page, then
   /// sets that back to 0.
   void OpenPreferences();
-  /// After the Preferences window saved new settings: rebuild what changed.
+  /// After the Preferences window saved new settings (OK or Defaults): a new
+  /// icon size rebuilds the toolbar, a new theme every picture of the
+  /// window; then the output format and the recent folders are shown anew.
+  /// The slot pictures must already be the new ones (icons.h).
   enum class Rebuild { kNothing, kIconSize, kTheme };
   void ApplyInterfaceChanges(Rebuild rebuild);
   /// The update check of the window start (skipped in the screenshot mode).
@@ -91,6 +94,8 @@ class MainWindow : public wxFrame {
   void BuildToolbar();
   wxMenu* BuildMenu(std::span<const int> items);
   void BuildPanel();
+  /// Puts the current slot pictures on the buttons and the fields' items.
+  void RefreshPictures();
   void FillOutputFormats();
   void BindCommands();
 
