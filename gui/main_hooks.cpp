@@ -7,15 +7,6 @@ void MainWindow::OpenPreferences() {
   session_.job.preferences_start_page = 0;
 }
 
-void MainWindow::ApplyInterfaceChanges(Rebuild rebuild) {
-  if (rebuild == Rebuild::kNothing)
-    return;
-  BuildToolbar();
-  if (rebuild == Rebuild::kTheme)
-    BuildMenus();
-  SendSizeEvent();
-}
-
 void MainWindow::OpenCustomConverter() {}
 
 void MainWindow::CheckForNewVersion() {}

@@ -20,6 +20,7 @@
 #include "gui/input_list.h"
 #include "persist/config.h"
 #include "persist/text_table.h"
+#include "platform/files.h"
 #include "services/main_layout.h"
 #include "services/recent_folders.h"
 #include "services/themes.h"
@@ -47,11 +48,11 @@ wxString ItemLabel(const Command& command) {
 }
 
 // A borderless 24 x 24 button with a 16-pixel icon, sending a command.
-wxBitmapButton* SmallButton(wxWindow* parent, int number) {
+wxBitmapButton* SmallButton(wxWindow* parent, int number, const IconSlots& icons) {
   const Command* command = FindCommand(number);
-  auto* button = new wxBitmapButton(
-      parent, CommandId(number), SlotPicture(IconTable::kMenu, command->icon, kMenuIconSize),
-      wxDefaultPosition, wxSize(kSmallButton, kSmallButton), wxBORDER_NONE);
+  auto* button =
+      new wxBitmapButton(parent, CommandId(number), icons.Get(IconTable::kMenu, command->icon),
+                         wxDefaultPosition, wxSize(kSmallButton, kSmallButton), wxBORDER_NONE);
   button->SetToolTip(MenuText(command->text_key));
   SetAccessibleName(button, MenuText(command->text_key));
   return button;
@@ -79,9 +80,10 @@ MainWindow::MainWindow(WindowSession& session)
       session_(session) {
   SetMinSize(wxSize(kMinWidth, kMinHeight));
   SetAccessibleName(this, Wx(ProgramTitle()));
-  wxIcon icon;
-  icon.CopyFromBitmap(SlotPicture(IconTable::kLarge, "Convert", 48));
-  SetIcon(icon);
+  if (session_.theme_folder.empty())
+    session_.theme_folder = ThemeFolder(ProgramFolder());
+  themes_ = ScanThemes(session_.theme_folder);
+  LoadIcons(kAllIconTables);
   BuildMenus();
   BuildToolbar();
   CreateStatusBar(1);
@@ -102,7 +104,7 @@ wxMenu* MainWindow::BuildMenu(std::span<const int> items) {
     }
     const Command* command = FindCommand(number);
     auto* item = new wxMenuItem(menu, CommandId(number), ItemLabel(*command));
-    item->SetBitmap(SlotPicture(IconTable::kMenu, command->icon, kMenuIconSize));
+    item->SetBitmap(icons_.Get(IconTable::kMenu, command->icon));
     menu->Append(item);
   }
   return menu;
@@ -131,8 +133,7 @@ void MainWindow::BuildToolbar() {
     const Command* command = FindCommand(number);
     // The label is not shown (icons only) but names the button for screen readers.
     const wxString tip = MenuText(command->text_key);
-    toolbar->AddTool(CommandId(number), tip, SlotPicture(IconTable::kToolbar, command->icon, size),
-                     tip);
+    toolbar->AddTool(CommandId(number), tip, icons_.Get(IconTable::kToolbar, command->icon), tip);
   }
   toolbar->Realize();
   SetAccessibleName(toolbar, "Toolbar");
@@ -142,19 +143,19 @@ void MainWindow::BuildPanel() {
   panel_ = new wxPanel(this);
   input_list_ = new InputList(panel_, session_.list);
   const wxString convert = Wx(Text("General", "Convert"));
-  convert_button_ = new wxBitmapButton(
-      panel_, CommandId(14), SlotPicture(IconTable::kLarge, "Convert", LargeIconSize("Convert")),
-      wxDefaultPosition, wxSize(kConvertSize, kConvertSize));
+  convert_button_ =
+      new wxBitmapButton(panel_, CommandId(14), icons_.Get(IconTable::kLarge, "Convert"),
+                         wxDefaultPosition, wxSize(kConvertSize, kConvertSize));
   convert_button_->SetToolTip(convert);
   SetAccessibleName(convert_button_, convert);
   const wxString folder = Wx(Text("General", "Output Folder"));
   folder_caption_ = Caption(panel_, folder);
   folder_field_ = OutputField(panel_, folder);
-  folder_button_ = SmallButton(panel_, 7);
+  folder_button_ = SmallButton(panel_, 7, icons_);
   const wxString format = Wx(Text("General", "Output Format"));
   format_caption_ = Caption(panel_, format);
   format_list_ = OutputField(panel_, format);
-  format_button_ = SmallButton(panel_, 8);
+  format_button_ = SmallButton(panel_, 8, icons_);
 
   // Two columns: the list and the fields grow with the window; the Convert
   // button and the small buttons keep their size at the right.
@@ -192,19 +193,26 @@ void MainWindow::BuildPanel() {
 
 void MainWindow::FillOutputFormats() {
   format_list_->Clear();
-  int selected = 0;
   for (std::size_t i = 0; i < kOutputExtensions.size(); ++i) {
     const std::string_view extension = kOutputExtensions[i];
-    if (extension.empty())
-      continue;
-    if (extension == session_.settings.output_format)
-      selected = format_list_->GetCount();
-    format_list_->Append(Wx(OutputFormatLabel(extension, true)),
-                         SlotPicture(IconTable::kMenu, "New", kMenuIconSize),
-                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
+    if (!extension.empty())
+      format_list_->Append(Wx(OutputFormatLabel(extension, true)),
+                           icons_.Get(IconTable::kMenu, "New"),
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
   }
-  if (format_list_->GetCount() > 0)
-    format_list_->SetSelection(selected);
+  SelectOutputFormat();
+}
+
+void MainWindow::SelectOutputFormat() {
+  if (format_list_->IsListEmpty())
+    return;
+  int selected = 0;
+  for (unsigned item = 0; item < format_list_->GetCount(); ++item) {
+    const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(item));
+    if (kOutputExtensions[index] == session_.settings.output_format)
+      selected = static_cast<int>(item);
+  }
+  format_list_->SetSelection(selected);
 }
 
 void MainWindow::RefreshOutputFolders(bool at_start) {
@@ -212,11 +220,11 @@ void MainWindow::RefreshOutputFolders(bool at_start) {
       RecentFolderChoices(session_.settings, session_.job.output_folder);
   if (!choices) {
     if (at_start && folder_field_->IsListEmpty())
-      folder_field_->Append("", SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize));
+      folder_field_->Append("", icons_.Get(IconTable::kMenu, "FavFolder"));
     return;
   }
   folder_field_->Clear();
-  const wxBitmap icon = SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize);
+  const wxBitmap& icon = icons_.Get(IconTable::kMenu, "FavFolder");
   for (const std::string& folder : choices->items)
     folder_field_->Append(Wx(folder), icon);
   if (!choices->items.empty())

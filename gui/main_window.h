@@ -7,7 +7,9 @@
 
 #include <wx/frame.h>
 
+#include "gui/icons.h"
 #include "gui/session.h"
+#include "services/themes.h"
 #include "services/window_state.h"
 
 class InputList;
@@ -49,7 +51,13 @@ class MainWindow : public wxFrame {
   /// Opens the Preferences window at the job's preferences start page, then
   /// sets that back to 0.
   void OpenPreferences();
-  /// After the Preferences window saved new settings: rebuild what changed.
+  /// After the Preferences window stored new settings (OK or Defaults).
+  /// kIconSize reloads the toolbar icons at the new `UI Size` and rebuilds
+  /// the toolbar only; kTheme reloads every icon from the new `UI Theme` and
+  /// rebuilds the menus, the toolbar, the small buttons, the Convert picture
+  /// and the list items' icons. Either way the output-format list then
+  /// selects `[Output] Format`, and the output-folder field is refilled when
+  /// its length is not `Out Folders Number`.
   enum class Rebuild { kNothing, kIconSize, kTheme };
   void ApplyInterfaceChanges(Rebuild rebuild);
   /// The update check of the window start (skipped in the screenshot mode).
@@ -76,6 +84,11 @@ class MainWindow : public wxFrame {
   // Controls, for the dialogs and tests.
   WindowSession& session() { return session_; }
 
+  /// The themes found at the window start, for the Interface page.
+  const ThemeTable& themes() const { return themes_; }
+
+  const IconSlots& icons() const { return icons_; }
+
   InputList* input_list() { return input_list_; }
 
   wxBitmapComboBox* folder_field() { return folder_field_; }
@@ -92,7 +105,13 @@ class MainWindow : public wxFrame {
   wxMenu* BuildMenu(std::span<const int> items);
   void BuildPanel();
   void FillOutputFormats();
+  void SelectOutputFormat();
   void BindCommands();
+  /// Loads the icons of `tables` from the built-in pictures and `UI Theme`,
+  /// which takes the theme actually used.
+  void LoadIcons(IconTables tables);
+  /// Puts the current icons on everything but the menus and the toolbar.
+  void ShowIcons();
 
   bool ListHasFocus() const;
   /// Runs `work` on a worker under the import (or export) progress window
@@ -110,6 +129,8 @@ class MainWindow : public wxFrame {
   void OnListContextMenu(wxContextMenuEvent& event);
 
   WindowSession& session_;
+  ThemeTable themes_;
+  IconSlots icons_;
   wxWindow* panel_ = nullptr;
   InputList* input_list_ = nullptr;
   wxStaticText* folder_caption_ = nullptr;
