@@ -9,8 +9,4 @@ void MainWindow::OpenPreferences() {
 
 void MainWindow::OpenCustomConverter() {}
 
-void MainWindow::CheckForNewVersion() {}
-
-void MainWindow::ScheduledUpdateCheck() {}
-
 void MainWindow::OpenAbout() {}

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include "app/program.h"
 #include "gui/accessible.h"
@@ -24,6 +25,7 @@
 #include "services/main_layout.h"
 #include "services/recent_folders.h"
 #include "services/themes.h"
+#include "services/update_check.h"
 #include "settings/extensions.h"
 #include "settings/formats.h"
 
@@ -93,7 +95,12 @@ MainWindow::MainWindow(WindowSession& session)
   SetDropTarget(
       new PathDropTarget([this](const std::vector<std::string>& paths) { DropPaths(paths); }));
   Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+  update_poll_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { PollUpdateCheck(); });
 }
+
+// The update check's thread, if still waiting, is told to stop and left to
+// end on its own.
+MainWindow::~MainWindow() = default;
 
 wxMenu* MainWindow::BuildMenu(std::span<const int> items) {
   auto* menu = new wxMenu;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "gui/icons.h"
 #include "gui/session.h"
@@ -13,6 +15,8 @@
 #include "services/window_state.h"
 
 class InputList;
+class UpdateCheckRun;
+class wxBusyCursor;
 class wxBitmapButton;
 class wxBitmapComboBox;
 class wxMenu;
@@ -26,6 +30,7 @@ class wxStaticText;
 class MainWindow : public wxFrame {
  public:
   explicit MainWindow(WindowSession& session);
+  ~MainWindow() override;
 
   // The command table's actions.
   void NewList();
@@ -60,8 +65,13 @@ class MainWindow : public wxFrame {
   /// its length is not `Out Folders Number`.
   enum class Rebuild { kNothing, kIconSize, kTheme };
   void ApplyInterfaceChanges(Rebuild rebuild);
-  /// The update check of the window start (skipped in the screenshot mode).
+  /// The update check of the window start (skipped in the screenshot mode):
+  /// when `Update Range` says one is due, asks, checks on Yes, and sets
+  /// `Update Date` to now whatever the answer.
   void ScheduledUpdateCheck();
+  /// Whether a check started by command 23 or the schedule is still waiting
+  /// for the server.
+  bool UpdateCheckRunning() const;
 
   // Filling the input list.
   /// Offers each path to the list as the file chooser does.
@@ -125,6 +135,8 @@ class MainWindow : public wxFrame {
   void AdoptOutputFolder(const std::string& added_file);
   void SyncList();
 
+  void PollUpdateCheck();
+
   void OnClose(wxCloseEvent& event);
   void OnListContextMenu(wxContextMenuEvent& event);
 
@@ -140,6 +152,11 @@ class MainWindow : public wxFrame {
   wxBitmapComboBox* format_list_ = nullptr;
   wxBitmapButton* format_button_ = nullptr;
   wxBitmapButton* convert_button_ = nullptr;
+  /// The update check waiting for the server, polled by update_poll_; the
+  /// busy cursor shows while it waits. Closing the window never waits for it.
+  std::unique_ptr<UpdateCheckRun> update_check_;
+  std::unique_ptr<wxBusyCursor> busy_;
+  wxTimer update_poll_;
   /// Files added by the imports of one drop (or one chooser), for the status.
   int import_count_ = 0;
 };

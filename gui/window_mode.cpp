@@ -57,7 +57,8 @@ class MarlentaApp : public wxApp {
     window->NewList();
     window->Show();
     window->SendSizeEvent();
-    window->ScheduledUpdateCheck();
+    // Its question comes once the window has painted.
+    CallAfter([window] { window->ScheduledUpdateCheck(); });
     // A signal that came while a dialog was open ends the window mode once
     // the dialog has gone.
     Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
