@@ -269,7 +269,10 @@ WindowPlacement MainWindow::Placement() const {
 }
 
 void MainWindow::OnClose(wxCloseEvent&) {
-  KeepWindowState(session_.settings, Placement());
-  SaveConfig(session_.config_path, session_.settings);
+  // A session without a configuration file (the screenshot mode) stores nothing.
+  if (!session_.config_path.empty()) {
+    KeepWindowState(session_.settings, Placement());
+    SaveConfig(session_.config_path, session_.settings);
+  }
   Destroy();
 }

@@ -1,7 +1,6 @@
 #include "gui/window_mode.h"
 
 #include <csignal>
-#include <ctime>
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -12,21 +11,11 @@
 #include "gui/main_window.h"
 #include "gui/run_watch.h"
 #include "persist/config.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "settings/extensions.h"
 
 namespace {
-
-ResetContext WindowDefaults() {
-  ResetContext context;
-  context.now = static_cast<std::int64_t>(std::time(nullptr));
-  const wxRect desktop = wxDisplay(0u).GetClientArea();
-  context.desktop_width = desktop.GetWidth();
-  context.desktop_height = desktop.GetHeight();
-  context.first_input_extension = kInputExtensions.front();
-  context.first_output_extension = kOutputExtensions.front();
-  return context;
-}
 
 // Closes the main window as Exit does (saving the settings), then ends the
 // loop at once: after a signal no further event may come to let the loop
@@ -99,14 +88,21 @@ class MarlentaApp : public wxApp {
 
 }  // namespace
 
+ResetContext WindowDefaults() {
+  ResetContext context;
+  context.now = WallClockNow();  // the date settings' unit
+  const wxRect desktop = wxDisplay(0u).GetClientArea();
+  context.desktop_width = desktop.GetWidth();
+  context.desktop_height = desktop.GetHeight();
+  context.first_input_extension = kInputExtensions.front();
+  context.first_output_extension = kOutputExtensions.front();
+  return context;
+}
+
 int RunWindowMode(const std::vector<std::string>& files) {
   wxApp::SetInstance(new MarlentaApp(files));
   int argc = 1;
   char name[] = "marlenta";
   char* argv[] = {name, nullptr};
   return wxEntry(argc, argv) == 0 ? kExitOk : kExitError;
-}
-
-WindowModes SpecialWindowModes() {
-  return {};
 }
