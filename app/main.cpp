@@ -15,6 +15,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string title = ProgramTitle();
   InstanceLock lock(title);
+  if (!lock.held() && !lock.error().empty()) {
+    // Not another copy: a missing or unwritable folder, to be fixed by the user.
+    std::fprintf(stderr, "%s: cannot make the single-instance lock %s: %s\n", title.c_str(),
+                 lock.path().c_str(), lock.error().c_str());
+    return kExitError;
+  }
   if (!lock.held()) {
     // A second window start stays silent; a console start says why it did nothing.
     if (args.empty())

@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kLingerMs = 700;  // the finished import's bar stays this long by design
 
 double Ms(const std::function<void()>& work) {
@@ -63,6 +63,7 @@ struct Session {
       env.runner = &runner;
       env.clock = &clock;
       env.converter = converter;
+      env.converter_runs = UsableCpuCount();
       return env;
     };
     window = new MainWindow(session);
@@ -95,8 +96,9 @@ void ImportFigures(const std::string& folder) {
     window_rows = s.session.list.size();
   }
   const double c = Median(console), w = Median(window) - kLingerMs;
-  std::printf("folder import of %zu files: console %.0f ms, window %.0f ms (+%.0f ms finished bar)\n",
-              console_rows, c, w, kLingerMs);
+  std::printf(
+      "folder import of %zu files: console %.0f ms, window %.0f ms (+%.0f ms finished bar)\n",
+      console_rows, c, w, kLingerMs);
   std::printf("  ratio window/console: %.2f (goal <= 1.5); rows %zu\n", w / c, window_rows);
 }
 
@@ -120,7 +122,7 @@ void ConversionFigures(const std::string& folder, const std::string& converter) 
   std::sort(files.begin(), files.end());
   std::vector<double> console, window;
   const std::string out = fs::temp_directory_path() / "marlenta-window-bench-out/";
-  for (int round = 0; round < kRounds; ++round) {
+  const auto console_job = [&] {
     fs::remove_all(out);
     fs::create_directories(out);
     console.push_back(Ms([&] {
@@ -138,8 +140,11 @@ void ConversionFigures(const std::string& folder, const std::string& converter) 
       env.runner = &runner;
       env.clock = &clock;
       env.converter = converter;
+      env.converter_runs = UsableCpuCount();
       RunConsoleJob(s, job, list, quiet, true, env);
     }));
+  };
+  const auto window_run = [&] {
     fs::remove_all(out);
     fs::create_directories(out);
     Session s(converter);
@@ -147,11 +152,21 @@ void ConversionFigures(const std::string& folder, const std::string& converter) 
     s.session.settings.recent_out_folders = out;
     s.window->RefreshOutputFolders();
     window.push_back(Ms([&] { WindowRun(s.window); }));
+  };
+  // Turn about, so neither side always runs on a warmer cache.
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 0) {
+      console_job();
+      window_run();
+    } else {
+      window_run();
+      console_job();
+    }
   }
   fs::remove_all(out);
   const double c = Median(console), w = Median(window);
-  std::printf("conversion of %zu files: console job %.0f ms, window run %.0f ms\n", files.size(),
-              c, w);
+  std::printf("conversion of %zu files: console job %.0f ms, window run %.0f ms\n", files.size(), c,
+              w);
   std::printf("  ratio window/console: %.3f (goal <= 1.05)\n", w / c);
 }
 

@@ -148,6 +148,11 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, const Wi
     return start->run(args, modes);
 
   const ParsedOptions parsed = ParseOptions(args, s, job);
+  // Ignored as before, but a mistyped option no longer vanishes unnoticed;
+  // stderr, so the specified output stays as it is.
+  for (const std::string& unknown : parsed.unknown)
+    std::fprintf(stderr, "%s: ignoring unknown option %s\n", ProgramFileName().c_str(),
+                 unknown.c_str());
   if (!parsed.error.empty()) {
     Console console;
     console.Print("Error: " + parsed.error);

@@ -170,8 +170,11 @@ bool ParseOne(Loop& loop) {
     return loop.result.error.empty();
   }
   const SettingRow* row = FindOption(name, false);
-  if (!row)
+  if (!row) {
+    if (!name.empty())
+      loop.result.unknown.push_back(loop.args[loop.index]);
     return true;
+  }
   std::optional<std::string> value = TakeValue(loop, name, SettingTakes(*row));
   if (!value) {
     MissingValue(loop);

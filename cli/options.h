@@ -35,9 +35,13 @@ struct ParsedOptions {
   bool quiet = false;
   bool pause = false;
   int jobs = 0;  // converter runs in flight (--jobs); 0: one per usable CPU
+  /// Parameters that look like options ("-x", "--xyz=1") but name none, as
+  /// given; bare words are not listed.
+  std::vector<std::string> unknown;
 };
 
 /// Applies every option in order to `s` and `job`; stops at the first
 /// missing value or unreadable profile. Unknown options and bare words are
-/// skipped without a message; values are judged later by the job checks.
+/// skipped (the unknown options are listed for the front end to name);
+/// values are judged later by the job checks.
 ParsedOptions ParseOptions(const std::vector<std::string>& args, Settings& s, JobState& job);

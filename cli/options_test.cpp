@@ -58,6 +58,8 @@ TEST(ParseOptions, TheLaterOptionWinsAndUnknownWordsPass) {
   EXPECT_EQ("second", p.s.text);
   EXPECT_EQ(1, p.s.do_watermark);
   EXPECT_FALSE(p.job.input_named);
+  // Only what looks like an option is named; a bare word is no option.
+  EXPECT_EQ((std::vector<std::string>{"--no-such-option=1", "-h"}), p.result.unknown);
 }
 
 TEST(ParseOptions, QuotedValuesJoinTheFollowingParameters) {

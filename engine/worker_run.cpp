@@ -38,7 +38,9 @@ bool WorkerRun::StartConversion(JobState& job, const JobList& list, const Settin
                                 EngineEnv env, std::shared_ptr<const WatermarkFont> font) {
   Wait();
   // Every temporary picture of the run lives here and goes with it, also
-  // after a failed file; nothing is ever made in the user's folders.
+  // after a failed file; nothing is ever made in the user's folders. A run
+  // killed outright could not remove its own: the next one does.
+  RemoveAbandonedTempDirs();
   temp_.emplace();
   if (!temp_->ok()) {
     temp_.reset();

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include "engine/worker_run.h"
+#include "gui/input_chooser.h"
 #include "gui/input_list.h"
 #include "gui/list_progress.h"
 #include "gui/testing/gui_testing.h"
@@ -105,6 +107,34 @@ TEST_F(ListTasksTest, ADropImportsTheFolderFirstThenAddsTheFilesInOrder) {
   EXPECT_EQ(scratch.Path("loose/"), window->session().job.output_folder);
   for (const JobList::Entry& entry : window->session().list.entries())
     EXPECT_EQ(entry.path == deeper ? "roll/" : "", entry.subfolder) << entry.path;
+}
+
+TEST_F(ListTasksTest, TheInputChooserOffersFilesOrAFolder) {
+  const std::string a = MakeFile("picked/a.pcd"), b = MakeFile("picked/b.pcd");
+  const std::string inside = MakeFile("album/x.pcd");
+  chosen = {{a, b}, {scratch.Path("album")}};
+  const auto pick = [](int choice) {
+    return [choice](InputChooser& open) {
+      Click(open.FindWindow(choice));
+      return true;
+    };
+  };
+  // A double-click on the list opens it, as command 4 does.
+  WhileModal<InputChooser>(
+      [&] {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(window->input_list()->GetScreenRect().GetPosition() + wxPoint(40, 60));
+        Pump(100);
+        mouse.MouseDblClick();
+        PumpUntil([&] { return !choosers.empty(); }, 3000);
+      },
+      pick(InputChooser::kAddFiles));
+  WhileModal<InputChooser>([&] { window->ChooseInput(); }, pick(InputChooser::kAddFolder));
+  ASSERT_EQ(2u, choosers.size());
+  EXPECT_EQ(ChooserRequest::kInputFiles, choosers[0].kind);
+  EXPECT_EQ("Select Input Files", choosers[0].title);
+  EXPECT_EQ(ChooserRequest::kFolder, choosers[1].kind);
+  EXPECT_EQ((std::vector<std::string>{a, b, inside}), Rows());
 }
 
 // The progress window itself, over a worker the test paces.

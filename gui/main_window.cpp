@@ -188,7 +188,12 @@ void MainWindow::BuildPanel() {
   outer->Add(grid, wxSizerFlags(1).Expand().Border(wxBOTTOM, kBottomMargin));
   panel_->SetSizer(outer);
 
-  input_list_->RowsWindow()->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ChooseInput(); });
+  // The chooser opens once the click is over: a modal window inside the
+  // list's own mouse handling would leave it waiting for the button's release.
+  input_list_->RowsWindow()->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) {
+    CallAfter([this] { ChooseInput(); });
+    event.Skip();
+  });
   input_list_->Bind(wxEVT_CONTEXT_MENU, &MainWindow::OnListContextMenu, this);
   folder_field_->Bind(wxEVT_COMBOBOX,
                       [this](wxCommandEvent&) { session_.job.output_folder = FolderFieldText(); });

@@ -13,6 +13,7 @@
 #include "gui/input_list.h"
 #include "gui/testing/gui_testing.h"
 #include "persist/text_table.h"
+#include "platform/whole_file.h"
 #include "services/main_layout.h"
 
 namespace {
@@ -111,6 +112,33 @@ TEST_F(MainWindowTest, MenusAndToolbarComeFromTheCommandTable) {
   EXPECT_EQ("Check For a New Version", toolbar->GetToolShortHelp(CommandId(23)));
   EXPECT_EQ(wxSize(32, 32), toolbar->GetToolBitmapSize());  // `UI Size` 2
   EXPECT_EQ("TIFF (Tagged Image File Format)", window->format_list()->GetStringSelection());
+}
+
+TEST_F(MainWindowTest, AnIconSizeRebuildsTheToolbarOnlyAThemeEverything) {
+  wxMenuBar* menus = window->GetMenuBar();
+  session.settings.ui_size = 4;
+  window->ApplyInterfaceChanges(MainWindow::Rebuild::kIconSize);
+  EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
+  EXPECT_EQ(menus, window->GetMenuBar());
+  // The small buttons keep their 16-pixel pictures on 24-pixel buttons.
+  auto* folder_button = static_cast<wxBitmapButton*>(window->FindWindow(CommandId(7)));
+  EXPECT_EQ(wxSize(16, 16), folder_button->GetBitmap().GetSize());
+  EXPECT_EQ(24, folder_button->GetSize().GetWidth());
+
+  window->ApplyInterfaceChanges(MainWindow::Rebuild::kTheme);
+  EXPECT_NE(menus, window->GetMenuBar());
+  EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
+}
+
+TEST_F(MainWindowTest, FeedbackAndHomepageGoToTheDesktop) {
+  const std::string log = scratch.Path("opened.txt");
+  ScopedEnv opened("MARLENTA_SHELL_OPEN_LOG", log);
+  window->SendFeedback();
+  window->VisitHomepage();
+  EXPECT_EQ(
+      "mailto:support@quillorb.example?subject=Marlenta%203.2%20Feedback\n"
+      "https://www.quillorb.example/marlenta/\n",
+      ReadWholeFile(log, 1000));
 }
 
 }  // namespace

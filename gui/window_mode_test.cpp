@@ -7,6 +7,7 @@
 #include "gui/testing/desktop.h"
 #include "gui/testing/gui_testing.h"
 #include "persist/ini.h"
+#include "platform/whole_file.h"
 #include "tests/helpers/console_run.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST(WindowMode, OpensWithTheFilesItWasGivenAndConvertsThemOnF5) {
   EXPECT_TRUE(fs::exists(box.Path("roll/a.tiff")));
   EXPECT_TRUE(fs::exists(box.Path("roll/b.tiff")));
   EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+TEST(WindowMode, F1OpensTheManualBesideTheProgram) {
+  ConsoleSandbox box;
+  const std::string log = box.Path("opened.txt");
+  WindowRun run(box, {}, {{"MARLENTA_SHELL_OPEN_LOG", log}});
+  const std::string window = run.Window("Marlenta 3\\.2");
+  ASSERT_FALSE(window.empty());
+  TypeKeys(window, "F1");
+  TypeKeys(window, "alt+x");
+  EXPECT_EQ(0, run.Finish().status);
+  EXPECT_EQ(fs::path(MARLENTA_EXE).parent_path().string() + "/manual.html\n",
+            ReadWholeFile(log, 1000));
 }
 
 TEST(WindowMode, ASignalDuringARunEndsItCleanly) {

@@ -45,6 +45,8 @@ std::string DataFolder();
 
 /// A private folder made with mkdtemp under $TMPDIR (default /tmp) and removed
 /// with everything in it when the owner goes away; nothing else is touched.
+/// Its name, "marlenta-<pid>-XXXXXX", tells which process it belongs to, so
+/// RemoveAbandonedTempDirs can find it if that process is killed outright.
 class ScopedTempDir {
  public:
   ScopedTempDir();
@@ -63,3 +65,9 @@ class ScopedTempDir {
   void Remove();
   std::string path_;
 };
+
+/// Removes, with everything in them, the folders a ScopedTempDir of a process
+/// that no longer exists left in $TMPDIR (a run killed with SIGKILL, or by
+/// the system): only real folders of this user named "marlenta-<pid>-XXXXXX"
+/// whose process is gone. Returns how many went.
+int RemoveAbandonedTempDirs();

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -118,9 +121,38 @@ std::string DataFolder() {
   return folder + "/";
 }
 
-ScopedTempDir::ScopedTempDir() {
+namespace {
+
+constexpr std::string_view kTempPrefix = "marlenta-";
+
+std::string TempFolderBase() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/marlenta-XXXXXX";
+  std::string base = tmp && *tmp ? tmp : "/tmp";
+  return base.back() == '/' ? base : base + '/';
+}
+
+// The pid in "marlenta-<pid>-XXXXXX", or 0 when the name is not of that form.
+pid_t OwnerOfTempName(std::string_view name) {
+  if (!name.starts_with(kTempPrefix))
+    return 0;
+  name.remove_prefix(kTempPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != 6)
+    return 0;
+  long pid = 0;
+  for (const char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > 4'194'304)
+      return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+
+}  // namespace
+
+ScopedTempDir::ScopedTempDir() {
+  std::string pattern =
+      TempFolderBase() + std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX";
   if (mkdtemp(pattern.data()))
     path_ = pattern + "/";
 }
@@ -140,6 +172,30 @@ ScopedTempDir& ScopedTempDir::operator=(ScopedTempDir&& other) noexcept {
     other.path_.clear();
   }
   return *this;
+}
+
+int RemoveAbandonedTempDirs() {
+  const std::string base = TempFolderBase();
+  std::vector<std::string> abandoned;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(base, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const pid_t pid = OwnerOfTempName(name);
+
+    struct stat st {};
+
+    // A process that exists but is not ours answers EPERM: still alive.
+    if (pid > 0 && lstat((base + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == geteuid() && kill(pid, 0) != 0 && errno == ESRCH)
+      abandoned.push_back(base + name);
+  }
+  int removed = 0;
+  for (const std::string& folder : abandoned) {
+    std::error_code ignored;
+    removed += std::filesystem::remove_all(folder, ignored) > 0;
+  }
+  return removed;
 }
 
 void ScopedTempDir::Remove() {

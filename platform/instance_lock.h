@@ -12,14 +12,20 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  /// False when another process holds the lock (or it could not be made).
+  /// False when another process holds the lock or it could not be made.
   bool held() const { return fd_ >= 0; }
+
+  /// The system's reason when the lock file could not be made or locked (a
+  /// missing or unwritable folder); "" when the lock is held, by this
+  /// process or another.
+  const std::string& error() const { return error_; }
 
   const std::string& path() const { return path_; }
 
  private:
   int fd_ = -1;
   std::string path_;
+  std::string error_;
 };
 
 /// Where the lock file of `title` lives.

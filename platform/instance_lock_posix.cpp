@@ -2,7 +2,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/instance_lock.h"
 
@@ -23,7 +25,14 @@ std::string InstanceLockPath(const std::string& title) {
 
 InstanceLock::InstanceLock(const std::string& title) : path_(InstanceLockPath(title)) {
   fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+  if (fd_ < 0) {
+    error_ = std::system_category().message(errno);
+    return;
+  }
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // Only EWOULDBLOCK means another copy holds it.
+    if (errno != EWOULDBLOCK)
+      error_ = std::system_category().message(errno);
     close(fd_);
     fd_ = -1;
   }

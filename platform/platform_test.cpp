@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -63,11 +65,17 @@ TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_EQ(runtime.Path("Marlenta-3.2.lock"), first.path());
     InstanceLock second("Marlenta 3.2");
     EXPECT_FALSE(second.held());
+    EXPECT_EQ("", second.error());  // another copy, not a failure
     InstanceLock other_version("Marlenta 3.3");
     EXPECT_TRUE(other_version.held());
   }
   InstanceLock again("Marlenta 3.2");
   EXPECT_TRUE(again.held());
+  EXPECT_EQ("", again.error());
+  setenv("XDG_RUNTIME_DIR", runtime.Path("missing").c_str(), 1);
+  InstanceLock nowhere("Marlenta 3.2");
+  EXPECT_FALSE(nowhere.held());
+  EXPECT_EQ("No such file or directory", nowhere.error());
   unsetenv("XDG_RUNTIME_DIR");
 }
 
@@ -84,6 +92,31 @@ TEST(ScopedTempDir, IsPrivateAndGoesWithEverythingInIt) {
     ASSERT_TRUE(MakeFolder(path + "sub"));
   }
   EXPECT_EQ(-1, FileSize(path));
+}
+
+TEST(ScopedTempDir, FoldersOfKilledProcessesAreRemovedAndNoOthers) {
+  ScratchFolder tmp;
+  const ScopedEnv env("TMPDIR", tmp.path());
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  waitpid(child, nullptr, 0);  // a pid whose process is gone
+  const std::string dead = std::to_string(child), alive = std::to_string(getpid());
+  const std::string folders[] = {"marlenta-" + dead + "-abc123", "marlenta-" + alive + "-abc123",
+                                 "marlenta-" + dead + "-abc1234", "marlenta-x" + dead + "-abc123",
+                                 "other-" + dead + "-abc123"};
+  for (const std::string& folder : folders)
+    ASSERT_TRUE(MakeFolder(tmp.Path(folder)));
+  ASSERT_TRUE(WriteFile(tmp.Path(folders[0]) + "/IMG0001.tga", "x"));
+  ASSERT_TRUE(WriteFile(tmp.Path("marlenta-" + dead + "-file00"), "a file, not a folder"));
+  std::filesystem::create_symlink(tmp.Path(folders[1]), tmp.Path("marlenta-" + dead + "-link00"));
+  const ScopedTempDir mine;
+  ASSERT_EQ(tmp.Path("marlenta-" + alive + "-"), mine.path().substr(0, mine.path().size() - 7));
+
+  EXPECT_EQ(1, RemoveAbandonedTempDirs());
+  EXPECT_EQ(-1, FileSize(tmp.Path(folders[0])));
+  EXPECT_EQ(7, CountEntries(tmp.path()));
+  EXPECT_TRUE(IsFolder(mine.path()));
 }
 
 TEST(Files, SizesFoldersAndTimes) {

@@ -137,6 +137,17 @@ TEST(ConsoleErrors, AnErrorStopsTheLoopBeforeLaterOptions) {
   EXPECT_FALSE(Exists(box.Path("a.tiff")));
 }
 
+TEST(ConsoleErrors, UnknownOptionsAreNamedOnStderrAndIgnored) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const ConsoleResult r = box.Run({"-q", "--wdith=50", "-i", "a.pcd", "stray", "-x"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(Lines{}, r.lines);
+  EXPECT_EQ("marlenta: ignoring unknown option --wdith=50\nmarlenta: ignoring unknown option -x\n",
+            r.err);
+  EXPECT_EQ(768, ReadSaved(box.Path("a.tiff")).width);  // the width was not set
+}
+
 TEST(ConsoleJob, ConvertsOneFileBesideItWithTheStatusLines) {
   ConsoleSandbox box;
   box.PhotoCd("photos/IMG0001.PCD");

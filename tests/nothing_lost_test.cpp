@@ -3,6 +3,7 @@
 // names. Whatever happens, no file is lost or left half-written and a
 // failure is never reported as success.
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -95,6 +96,21 @@ TEST(FullTemporaryFolder, FailsTheFileInsteadOfShrinkingIt) {
   EXPECT_EQ(2, r.status);
   EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
   EXPECT_FALSE(fs::exists(box.Path("a.tiff")));
+  EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+TEST(KilledRuns, TheNextRunRemovesTheFolderTheyLeft) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  waitpid(child, nullptr, 0);  // the pid of a run killed outright
+  const std::string left = box.tmp() + "marlenta-" + std::to_string(child) + "-Ab1Cd2";
+  ASSERT_TRUE(fs::create_directory(left));
+  ASSERT_TRUE(WriteFile(left + "/IMG0001.tga", std::string(1 << 20, 'x')));
+  const ConsoleResult r = box.Run({"-q", "-i", "a.pcd"}, {{"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(0, r.status);
   EXPECT_EQ(0, CountEntries(box.tmp()));
 }
 

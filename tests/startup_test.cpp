@@ -1,5 +1,8 @@
 // A second copy of the same version must not run; a console start says so
-// and exits 3, a window start stays silent.
+// and exits 3, a window start stays silent. A lock that cannot be made is
+// no second copy: that is said as it is, with status 1.
+#include <unistd.h>
+
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,34 @@ TEST(Startup, ASecondCopyIsRefused) {
   r = box.Run({});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.out + r.err);
+}
+
+TEST(Startup, ALockThatCannotBeMadeIsNamedWithItsReason) {
+  ConsoleSandbox box;
+  const std::string uid = std::to_string(getuid());
+
+  struct Case {
+    EnvChanges env;
+    std::string lock;
+  };
+
+  const Case cases[] = {
+      {{{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", "/nonexistent"}},
+       "/nonexistent/Marlenta-3.2-" + uid + ".lock"},
+      {{{"XDG_RUNTIME_DIR", box.Path("gone")}}, box.Path("gone/Marlenta-3.2.lock")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-i", "a.pcd"}, std::vector<std::string>{}}) {
+      const ConsoleResult r = box.Run(args, c.env);
+      EXPECT_EQ(1, r.status);
+      EXPECT_EQ("", r.out);
+      EXPECT_EQ("Marlenta 3.2: cannot make the single-instance lock " + c.lock
+                    + ": No such file or directory\n",
+                r.err);
+    }
+  }
 }
 
 }  // namespace
