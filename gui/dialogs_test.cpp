@@ -1,7 +1,5 @@
 // The About and custom converter windows, with the desktop's opener replaced
 // by a log of what it was handed.
-#include <fstream>
-#include <sstream>
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
@@ -13,17 +11,13 @@
 #include "gui/commands.h"
 #include "gui/converter_finder.h"
 #include "gui/testing/gui_testing.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 class DialogsTest : public WindowTest {
  protected:
-  std::string Opened() {
-    std::ifstream in(opened_log_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Opened() { return ReadWholeFile(opened_log_, 4096).value_or(""); }
 
   void Command(int number) {
     wxCommandEvent event(wxEVT_MENU, CommandId(number));

@@ -7,20 +7,12 @@
 
 #include "gui/commands.h"
 #include "gui/testing/gui_testing.h"
-#include "services/icon_picture.h"
 #include "services/zip_archive.h"
+#include "tests/helpers/marked_png.h"
 
 namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
-
-// A one-colour square PNG; its red value tells which entry a slot was given.
-std::string MarkedPng(int size, std::uint8_t mark) {
-  IconPicture p{size, size, std::vector<std::uint8_t>(std::size_t(size) * size * 4, 255)};
-  for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-    p.rgba[i] = mark;
-  return EncodePng(p);
-}
 
 struct Shown {
   int width = 0, height = 0, mark = -1;  // mark: the red value at the centre

@@ -1,9 +1,8 @@
 // The update check as the window runs it, against a server on 127.0.0.1.
-#include <fstream>
-#include <sstream>
 
 #include "gui/testing/gui_testing.h"
 #include "platform/clock.h"
+#include "platform/whole_file.h"
 #include "services/addresses.h"
 #include "tests/helpers/http_test_server.h"
 
@@ -15,12 +14,7 @@ std::string Reply(const std::string& body) {
 
 class UpdateWindowTest : public WindowTest {
  protected:
-  std::string Opened() {
-    std::ifstream in(opened_log_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Opened() { return ReadWholeFile(opened_log_, 4096).value_or(""); }
 
   bool WaitForBoxes(std::size_t count) {
     return PumpUntil([&] { return boxes.size() >= count; }, 15000);

@@ -1,11 +1,10 @@
 // The -U and -T starts of the real executable.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "gui/testing/desktop.h"
+#include "platform/whole_file.h"
 #include "services/addresses.h"
 #include "services/screenshot.h"
 
@@ -14,10 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Contents(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadWholeFile(path, 4096).value_or("");
 }
 
 TEST(UninstallFeedback, NextOpensTheUninstallPageOnlyWhenTicked) {
