@@ -11,7 +11,10 @@ by default one core, then two), this measures in the same run, alternating:
     default   marlenta -q -i <folder> -o <out>  (runs in flight = usable CPUs)
 
 and prints medians and the ratios against the floor (goals: 16Base set
-<= 0.75, mixed set <= 1.0 with two cores). Then, untimed, the peak memory of
+<= 0.75, mixed set <= 1.0 with two cores), with the CPU time of each (the
+process and its children) and how many cores that kept busy on average: on
+a machine shared with other work the wall times say little, the CPU times
+still do. Then, untimed, the peak memory of
 the whole process tree (marlenta and its converter runs, summed RSS polled
 from /proc) for a one-file job and for each job, against the goal
 (runs in flight + 1) x the one-file peak, and a check that both job kinds
@@ -24,6 +27,7 @@ Usage: bench/parallel_job.py [--build DIR] [--runs N] [--cpus 0 0,1]
 import argparse
 import filecmp
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -75,6 +79,12 @@ def tree_rss_kib(pid):
         except OSError:
             pass
     return total
+
+
+def cpu_seconds():
+    """User and system time of every waited-for child so far."""
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
 
 
 def run(argv, cpus, env, watch_memory=False):
@@ -149,20 +159,27 @@ def main():
             print(f"== {set_name}: {len(levels)} files")
             for cpus in args.cpus:
                 times = {"floor": [], "jobs=1": [], "default": []}
+                cpu = {kind: [] for kind in times}
                 for _ in range(args.runs):
+                    before = cpu_seconds()
                     times["floor"].append(floor(pcd, inputs, levels, cpus, env, work))
+                    cpu["floor"].append(cpu_seconds() - before)
                     for kind, extra in (("jobs=1", ["--jobs=1"]), ("default", [])):
                         out = fresh(os.path.join(work, "out"))
                         argv = [marlenta if extra else timed, "-q", "-i", inputs, "-o", out]
+                        before = cpu_seconds()
                         times[kind].append(run(argv + extra, cpus, env)[0])
+                        cpu[kind].append(cpu_seconds() - before)
                 base = statistics.median(times["floor"])
                 cores = len(cpus.split(","))
                 for kind, values in times.items():
                     median = statistics.median(values)
+                    used = statistics.median(cpu[kind])
                     mark = ""
                     if kind == "default" and cores >= 2:
                         mark = f"  (goal <= {goal}: {'ok' if median <= goal * base else 'OVER'})"
-                    print(f"  cpus {cpus:4} {kind:8} {median:7.3f} s  x{median / base:5.2f}{mark}"
+                    print(f"  cpus {cpus:4} {kind:8} {median:7.3f} s  x{median / base:5.2f}"
+                          f"  cpu {used:6.2f} s ({used / median:4.2f} busy){mark}"
                           "   runs " + " ".join(f"{v:.2f}" for v in values))
             # memory and sameness, untimed, on every core
             cpus = args.cpus[-1]

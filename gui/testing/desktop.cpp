@@ -45,8 +45,8 @@ std::string Xdotool(std::vector<std::string> args) {
 
 std::string WaitForWindow(int pid, const std::string& title, int timeout_ms) {
   for (int waited = 0; waited < timeout_ms; waited += 100) {
-    std::string found = Xdotool(
-        {"search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    std::string found = Xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(pid),
+                                 "--name", "^" + title + "$"});
     if (!found.empty())
       return found.substr(0, found.find('\n'));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
