@@ -22,8 +22,8 @@ UninstallWindow::UninstallWindow()
     : wxDialog(nullptr, wxID_ANY, UninstallText("Title"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX) {
   SetAccessibleName(this, GetTitle());
-  visit_ = new wxCheckBox(this, wxID_ANY, UninstallText("Uninstall Text"), wxDefaultPosition,
-                          wxSize(250, -1));
+  // As wide as its label needs: a fixed width cuts the label off with larger fonts.
+  visit_ = new wxCheckBox(this, wxID_ANY, UninstallText("Uninstall Text"));
   visit_->SetValue(true);
   SetAccessibleName(visit_, visit_->GetLabel());
   auto* next =
