@@ -17,24 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/test_picture.h"
 #include "engine/save.h"
 
 namespace {
 
 constexpr int kRuns = 9;
-
-Picture TestPicture(int width, int height) {
-  Picture pic = Adopt(FreeImage_Allocate(width, height, 24));
-  for (int y = 0; y < height; ++y) {
-    BYTE* row = FreeImage_GetScanLine(pic.get(), y);
-    for (int x = 0; x < width; ++x, row += 3) {
-      row[FI_RGBA_RED] = static_cast<BYTE>(x);
-      row[FI_RGBA_GREEN] = static_cast<BYTE>(y);
-      row[FI_RGBA_BLUE] = static_cast<BYTE>(x ^ y);
-    }
-  }
-  return pic;
-}
 
 double MedianMs(const std::function<void()>& step) {
   std::vector<double> times;

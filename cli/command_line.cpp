@@ -11,16 +11,13 @@
 #include "engine/system_engine.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
+#include "services/addresses.h"
 #include "services/job_reset.h"
 #include "settings/extensions.h"
 #include "settings/product.h"
 #include "settings/settings_table.h"
 
 namespace {
-
-constexpr std::string_view kRightsNotice =
-    "Copyright \u00A9 2009-2024 Quillorb. All rights reserved.";
-constexpr std::string_view kWebAddress = "https://www.quillorb.example/";
 
 std::string ConsoleRightsNotice() {
   std::string notice(kRightsNotice);
@@ -108,7 +105,7 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
   if (!parsed.quiet) {
     console.Print(ProgramTitle());
     console.Print(ConsoleRightsNotice());
-    console.Print(kWebAddress);
+    console.Print(kVendorWebAddress);
     console.Print(" ");
   }
   SystemEngine engine(ProgramFolder());

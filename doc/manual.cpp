@@ -395,7 +395,8 @@ void ExitStatuses(DocumentWriter& w) {
       {kExitError,
        "A line beginning \"Error: \" was printed: a missing value, an unreadable "
        "profile, or a setting or folder that the job's checks refused. Nothing "
-       "was converted."},
+       "was converted. Also when -T was given a folder that does not exist, or "
+       "could not save its pictures there."},
       {kExitIncomplete,
        "The job found no file to convert, or converted fewer files than it "
        "found."},
@@ -421,6 +422,9 @@ void Environment(DocumentWriter& w) {
       {"XDG_RUNTIME_DIR",
        "Holds the lock that lets one copy of a version run (default: the "
        "temporary folder)."},
+      {"MARLENTA_UPDATE_URL",
+       "The address the window's update check asks instead of the vendor's; the request "
+       "is always plain HTTP."},
       {"TZ", "The time zone of the date placeholders and of --file-timestamp-custom."},
       {"PATH", "Where convert or magick is looked for when marlenta-pcd is missing."},
   };

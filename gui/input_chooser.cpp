@@ -13,11 +13,10 @@ namespace {
 constexpr int kButtonSize = 80;
 
 // An image button over its centred caption; the caption names the button.
-wxSizer* ChoiceColumn(wxDialog* dialog, int id, std::string_view icon, std::string_view key) {
+wxSizer* ChoiceColumn(wxDialog* dialog, int id, const wxBitmap& icon, std::string_view key) {
   const wxString text = wxString::FromUTF8(Text("Menu", key));
   auto* button =
-      new wxBitmapButton(dialog, id, SlotPicture(IconTable::kLarge, icon, LargeIconSize(icon)),
-                         wxDefaultPosition, wxSize(kButtonSize, kButtonSize));
+      new wxBitmapButton(dialog, id, icon, wxDefaultPosition, wxSize(kButtonSize, kButtonSize));
   button->SetToolTip(text);
   SetAccessibleName(button, text);
   auto* caption = new wxStaticText(dialog, wxID_ANY, text, wxDefaultPosition, wxSize(120, 30),
@@ -32,14 +31,16 @@ wxSizer* ChoiceColumn(wxDialog* dialog, int id, std::string_view icon, std::stri
 
 }  // namespace
 
-InputChooser::InputChooser(wxWindow* parent)
+InputChooser::InputChooser(wxWindow* parent, const IconSlots& icons)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(Text("Menu", "Select Input Files")),
                wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX) {
   SetAccessibleName(this, GetTitle());
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(ChoiceColumn(this, kAddFiles, "InFiles", "Select Input File"),
-           wxSizerFlags().Border(wxALL, 10));
-  row->Add(ChoiceColumn(this, kAddFolder, "InFolder", "Select Input Folder"),
+  row->Add(
+      ChoiceColumn(this, kAddFiles, icons.Get(IconTable::kLarge, "InFiles"), "Select Input File"),
+      wxSizerFlags().Border(wxALL, 10));
+  row->Add(ChoiceColumn(this, kAddFolder, icons.Get(IconTable::kLarge, "InFolder"),
+                        "Select Input Folder"),
            wxSizerFlags().Border(wxALL, 10));
   SetSizerAndFit(row);
   SetEscapeId(wxID_CANCEL);

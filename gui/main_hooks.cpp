@@ -1,5 +1,7 @@
 // The main window's doors to the windows that are built on top of it. Each
 // method here is the one place its window is opened from.
+#include "gui/about_window.h"
+#include "gui/converter_finder.h"
 #include "gui/main_window.h"
 
 void MainWindow::OpenPreferences() {
@@ -7,10 +9,14 @@ void MainWindow::OpenPreferences() {
   session_.job.preferences_start_page = 0;
 }
 
-void MainWindow::OpenCustomConverter() {}
+void MainWindow::OpenCustomConverter() {
+  ConverterFinder finder(this);
+  finder.ShowModal();
+  SetFocus();
+}
 
-void MainWindow::CheckForNewVersion() {}
-
-void MainWindow::ScheduledUpdateCheck() {}
-
-void MainWindow::OpenAbout() {}
+void MainWindow::OpenAbout() {
+  AboutWindow about(this, icons_);
+  about.ShowModal();
+  SetFocus();
+}

@@ -23,7 +23,7 @@ std::string WithSlash(std::string folder) {
 }  // namespace
 
 void MainWindow::ChooseInput() {
-  InputChooser chooser(this);
+  InputChooser chooser(this, icons_);
   const int choice = chooser.ShowModal();
   if (choice == InputChooser::kAddFiles) {
     const std::vector<std::string> files =

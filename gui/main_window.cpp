@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include "app/program.h"
 #include "gui/accessible.h"
@@ -20,9 +21,11 @@
 #include "gui/input_list.h"
 #include "persist/config.h"
 #include "persist/text_table.h"
+#include "platform/files.h"
 #include "services/main_layout.h"
 #include "services/recent_folders.h"
 #include "services/themes.h"
+#include "services/update_check.h"
 #include "settings/extensions.h"
 #include "settings/formats.h"
 
@@ -47,11 +50,11 @@ wxString ItemLabel(const Command& command) {
 }
 
 // A borderless 24 x 24 button with a 16-pixel icon, sending a command.
-wxBitmapButton* SmallButton(wxWindow* parent, int number) {
+wxBitmapButton* SmallButton(wxWindow* parent, int number, const IconSlots& icons) {
   const Command* command = FindCommand(number);
-  auto* button = new wxBitmapButton(
-      parent, CommandId(number), SlotPicture(IconTable::kMenu, command->icon, kMenuIconSize),
-      wxDefaultPosition, wxSize(kSmallButton, kSmallButton), wxBORDER_NONE);
+  auto* button =
+      new wxBitmapButton(parent, CommandId(number), icons.Get(IconTable::kMenu, command->icon),
+                         wxDefaultPosition, wxSize(kSmallButton, kSmallButton), wxBORDER_NONE);
   button->SetToolTip(MenuText(command->text_key));
   SetAccessibleName(button, MenuText(command->text_key));
   return button;
@@ -79,9 +82,10 @@ MainWindow::MainWindow(WindowSession& session)
       session_(session) {
   SetMinSize(wxSize(kMinWidth, kMinHeight));
   SetAccessibleName(this, Wx(ProgramTitle()));
-  wxIcon icon;
-  icon.CopyFromBitmap(SlotPicture(IconTable::kLarge, "Convert", 48));
-  SetIcon(icon);
+  if (session_.theme_folder.empty())
+    session_.theme_folder = ThemeFolder(ProgramFolder());
+  themes_ = ScanThemes(session_.theme_folder);
+  LoadIcons(kAllIconTables);
   BuildMenus();
   BuildToolbar();
   CreateStatusBar(1);
@@ -91,7 +95,12 @@ MainWindow::MainWindow(WindowSession& session)
   SetDropTarget(
       new PathDropTarget([this](const std::vector<std::string>& paths) { DropPaths(paths); }));
   Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+  update_poll_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { PollUpdateCheck(); });
 }
+
+// The update check's thread, if still waiting, is told to stop and left to
+// end on its own.
+MainWindow::~MainWindow() = default;
 
 wxMenu* MainWindow::BuildMenu(std::span<const int> items) {
   auto* menu = new wxMenu;
@@ -102,7 +111,7 @@ wxMenu* MainWindow::BuildMenu(std::span<const int> items) {
     }
     const Command* command = FindCommand(number);
     auto* item = new wxMenuItem(menu, CommandId(number), ItemLabel(*command));
-    item->SetBitmap(SlotPicture(IconTable::kMenu, command->icon, kMenuIconSize));
+    item->SetBitmap(icons_.Get(IconTable::kMenu, command->icon));
     menu->Append(item);
   }
   return menu;
@@ -131,8 +140,7 @@ void MainWindow::BuildToolbar() {
     const Command* command = FindCommand(number);
     // The label is not shown (icons only) but names the button for screen readers.
     const wxString tip = MenuText(command->text_key);
-    toolbar->AddTool(CommandId(number), tip, SlotPicture(IconTable::kToolbar, command->icon, size),
-                     tip);
+    toolbar->AddTool(CommandId(number), tip, icons_.Get(IconTable::kToolbar, command->icon), tip);
   }
   toolbar->Realize();
   SetAccessibleName(toolbar, "Toolbar");
@@ -142,19 +150,19 @@ void MainWindow::BuildPanel() {
   panel_ = new wxPanel(this);
   input_list_ = new InputList(panel_, session_.list);
   const wxString convert = Wx(Text("General", "Convert"));
-  convert_button_ = new wxBitmapButton(
-      panel_, CommandId(14), SlotPicture(IconTable::kLarge, "Convert", LargeIconSize("Convert")),
-      wxDefaultPosition, wxSize(kConvertSize, kConvertSize));
+  convert_button_ =
+      new wxBitmapButton(panel_, CommandId(14), icons_.Get(IconTable::kLarge, "Convert"),
+                         wxDefaultPosition, wxSize(kConvertSize, kConvertSize));
   convert_button_->SetToolTip(convert);
   SetAccessibleName(convert_button_, convert);
   const wxString folder = Wx(Text("General", "Output Folder"));
   folder_caption_ = Caption(panel_, folder);
   folder_field_ = OutputField(panel_, folder);
-  folder_button_ = SmallButton(panel_, 7);
+  folder_button_ = SmallButton(panel_, 7, icons_);
   const wxString format = Wx(Text("General", "Output Format"));
   format_caption_ = Caption(panel_, format);
   format_list_ = OutputField(panel_, format);
-  format_button_ = SmallButton(panel_, 8);
+  format_button_ = SmallButton(panel_, 8, icons_);
 
   // Two columns: the list and the fields grow with the window; the Convert
   // button and the small buttons keep their size at the right.
@@ -195,49 +203,28 @@ void MainWindow::BuildPanel() {
   });
 }
 
-void MainWindow::RefreshPictures() {
-  for (const int number : {7, 8}) {
-    auto* button = static_cast<wxBitmapButton*>(FindWindow(CommandId(number)));
-    button->SetBitmap(SlotPicture(IconTable::kMenu, FindCommand(number)->icon, kMenuIconSize));
-  }
-  convert_button_->SetBitmap(SlotPicture(IconTable::kLarge, "Convert", LargeIconSize("Convert")));
-  const wxBitmap folder = SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize);
-  for (unsigned i = 0; i < folder_field_->GetCount(); ++i)
-    folder_field_->SetItemBitmap(i, folder);
-  const wxBitmap format = SlotPicture(IconTable::kMenu, "New", kMenuIconSize);
-  for (unsigned i = 0; i < format_list_->GetCount(); ++i)
-    format_list_->SetItemBitmap(i, format);
-}
-
-void MainWindow::ApplyInterfaceChanges(Rebuild rebuild) {
-  if (rebuild != Rebuild::kNothing)
-    BuildToolbar();
-  if (rebuild == Rebuild::kTheme) {
-    BuildMenus();
-    RefreshPictures();
-  }
-  if (rebuild != Rebuild::kNothing)
-    SendSizeEvent();
-  FillOutputFormats();
-  if (static_cast<int>(folder_field_->GetCount()) != session_.settings.out_folders_number)
-    RefreshOutputFolders();
-}
-
 void MainWindow::FillOutputFormats() {
   format_list_->Clear();
-  int selected = 0;
   for (std::size_t i = 0; i < kOutputExtensions.size(); ++i) {
     const std::string_view extension = kOutputExtensions[i];
-    if (extension.empty())
-      continue;
-    if (extension == session_.settings.output_format)
-      selected = format_list_->GetCount();
-    format_list_->Append(Wx(OutputFormatLabel(extension, true)),
-                         SlotPicture(IconTable::kMenu, "New", kMenuIconSize),
-                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
+    if (!extension.empty())
+      format_list_->Append(Wx(OutputFormatLabel(extension, true)),
+                           icons_.Get(IconTable::kMenu, "New"),
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
   }
-  if (format_list_->GetCount() > 0)
-    format_list_->SetSelection(selected);
+  SelectOutputFormat();
+}
+
+void MainWindow::SelectOutputFormat() {
+  if (format_list_->IsListEmpty())
+    return;
+  int selected = 0;
+  for (unsigned item = 0; item < format_list_->GetCount(); ++item) {
+    const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(item));
+    if (kOutputExtensions[index] == session_.settings.output_format)
+      selected = static_cast<int>(item);
+  }
+  format_list_->SetSelection(selected);
 }
 
 void MainWindow::RefreshOutputFolders(bool at_start) {
@@ -245,11 +232,11 @@ void MainWindow::RefreshOutputFolders(bool at_start) {
       RecentFolderChoices(session_.settings, session_.job.output_folder);
   if (!choices) {
     if (at_start && folder_field_->IsListEmpty())
-      folder_field_->Append("", SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize));
+      folder_field_->Append("", icons_.Get(IconTable::kMenu, "FavFolder"));
     return;
   }
   folder_field_->Clear();
-  const wxBitmap icon = SlotPicture(IconTable::kMenu, "FavFolder", kMenuIconSize);
+  const wxBitmap& icon = icons_.Get(IconTable::kMenu, "FavFolder");
   for (const std::string& folder : choices->items)
     folder_field_->Append(Wx(folder), icon);
   if (!choices->items.empty())
@@ -287,7 +274,10 @@ WindowPlacement MainWindow::Placement() const {
 }
 
 void MainWindow::OnClose(wxCloseEvent&) {
-  KeepWindowState(session_.settings, Placement());
-  SaveConfig(session_.config_path, session_.settings);
+  // A session without a configuration file (the screenshot mode) stores nothing.
+  if (!session_.config_path.empty()) {
+    KeepWindowState(session_.settings, Placement());
+    SaveConfig(session_.config_path, session_.settings);
+  }
   Destroy();
 }

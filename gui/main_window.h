@@ -1,16 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
+#include "gui/icons.h"
 #include "gui/session.h"
+#include "services/themes.h"
 #include "services/window_state.h"
 
 class InputList;
+class UpdateCheckRun;
+class wxBusyCursor;
 class wxBitmapButton;
 class wxBitmapComboBox;
 class wxMenu;
@@ -24,6 +30,7 @@ class wxStaticText;
 class MainWindow : public wxFrame {
  public:
   explicit MainWindow(WindowSession& session);
+  ~MainWindow() override;
 
   // The command table's actions.
   void NewList();
@@ -49,14 +56,22 @@ class MainWindow : public wxFrame {
   /// Opens the Preferences window at the job's preferences start page, then
   /// sets that back to 0.
   void OpenPreferences();
-  /// After the Preferences window saved new settings (OK or Defaults): a new
-  /// icon size rebuilds the toolbar, a new theme every picture of the
-  /// window; then the output format and the recent folders are shown anew.
-  /// The slot pictures must already be the new ones (icons.h).
+  /// After the Preferences window stored new settings (OK or Defaults).
+  /// kIconSize reloads the toolbar icons at the new `UI Size` and rebuilds
+  /// the toolbar only; kTheme reloads every icon from the new `UI Theme` and
+  /// rebuilds the menus, the toolbar, the small buttons, the Convert picture
+  /// and the list items' icons. Either way the output-format list then
+  /// selects `[Output] Format`, and the output-folder field is refilled when
+  /// its length is not `Out Folders Number`.
   enum class Rebuild { kNothing, kIconSize, kTheme };
   void ApplyInterfaceChanges(Rebuild rebuild);
-  /// The update check of the window start (skipped in the screenshot mode).
+  /// The update check of the window start (skipped in the screenshot mode):
+  /// when `Update Range` says one is due, asks, checks on Yes, and sets
+  /// `Update Date` to now whatever the answer.
   void ScheduledUpdateCheck();
+  /// Whether a check started by command 23 or the schedule is still waiting
+  /// for the server.
+  bool UpdateCheckRunning() const;
 
   // Filling the input list.
   /// Offers each path to the list as the file chooser does.
@@ -79,6 +94,11 @@ class MainWindow : public wxFrame {
   // Controls, for the dialogs and tests.
   WindowSession& session() { return session_; }
 
+  /// The themes found at the window start, for the Interface page.
+  const ThemeTable& themes() const { return themes_; }
+
+  const IconSlots& icons() const { return icons_; }
+
   InputList* input_list() { return input_list_; }
 
   wxBitmapComboBox* folder_field() { return folder_field_; }
@@ -94,10 +114,14 @@ class MainWindow : public wxFrame {
   void BuildToolbar();
   wxMenu* BuildMenu(std::span<const int> items);
   void BuildPanel();
-  /// Puts the current slot pictures on the buttons and the fields' items.
-  void RefreshPictures();
   void FillOutputFormats();
+  void SelectOutputFormat();
   void BindCommands();
+  /// Loads the icons of `tables` from the built-in pictures and `UI Theme`,
+  /// which takes the theme actually used.
+  void LoadIcons(IconTables tables);
+  /// Puts the current icons on everything but the menus and the toolbar.
+  void ShowIcons();
 
   bool ListHasFocus() const;
   /// Runs `work` on a worker under the import (or export) progress window
@@ -111,10 +135,14 @@ class MainWindow : public wxFrame {
   void AdoptOutputFolder(const std::string& added_file);
   void SyncList();
 
+  void PollUpdateCheck();
+
   void OnClose(wxCloseEvent& event);
   void OnListContextMenu(wxContextMenuEvent& event);
 
   WindowSession& session_;
+  ThemeTable themes_;
+  IconSlots icons_;
   wxWindow* panel_ = nullptr;
   InputList* input_list_ = nullptr;
   wxStaticText* folder_caption_ = nullptr;
@@ -124,6 +152,11 @@ class MainWindow : public wxFrame {
   wxBitmapComboBox* format_list_ = nullptr;
   wxBitmapButton* format_button_ = nullptr;
   wxBitmapButton* convert_button_ = nullptr;
+  /// The update check waiting for the server, polled by update_poll_; the
+  /// busy cursor shows while it waits. Closing the window never waits for it.
+  std::unique_ptr<UpdateCheckRun> update_check_;
+  std::unique_ptr<wxBusyCursor> busy_;
+  wxTimer update_poll_;
   /// Files added by the imports of one drop (or one chooser), for the status.
   int import_count_ = 0;
 };

@@ -24,33 +24,44 @@ wxString DialogText(const std::string& text) {
   return shown;
 }
 
-bool Show(wxWindow* parent, const MessageBoxRequest& request) {
+long Style(MessageBoxRequest::Kind kind) {
+  switch (kind) {
+    case MessageBoxRequest::kError:
+      return wxOK | wxICON_ERROR;
+    case MessageBoxRequest::kQuestion:
+      return wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
+    case MessageBoxRequest::kInformation:
+      return wxOK | wxICON_INFORMATION;
+    case MessageBoxRequest::kWarning:
+      break;
+  }
+  return wxOK | wxICON_WARNING;
+}
+
+}  // namespace
+
+bool ShowMessageBox(wxWindow* parent, const MessageBoxRequest& request) {
   if (Hook())
     return Hook()(request);
-  long style = wxOK | wxICON_WARNING;
-  if (request.kind == MessageBoxRequest::kError)
-    style = wxOK | wxICON_ERROR;
-  if (request.kind == MessageBoxRequest::kQuestion)
-    style = wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
-  wxMessageDialog box(parent, DialogText(request.text), wxString::FromUTF8(request.title), style);
+  wxMessageDialog box(parent, DialogText(request.text), wxString::FromUTF8(request.title),
+                      Style(request.kind));
   open_box = &box;
   const int answer = box.ShowModal();
   open_box = nullptr;
   return answer == wxID_YES || answer == wxID_OK;
 }
 
-}  // namespace
-
 void WarningBox(wxWindow* parent, const std::string& text) {
-  Show(parent, {MessageBoxRequest::kWarning, Text("Msg", "Warning"), text});
+  ShowMessageBox(parent, {MessageBoxRequest::kWarning, Text("Msg", "Warning"), text});
 }
 
 void ErrorBox(wxWindow* parent, const std::string& text) {
-  Show(parent, {MessageBoxRequest::kError, Text("Msg", "Error"), text});
+  ShowMessageBox(parent, {MessageBoxRequest::kError, Text("Msg", "Error"), text});
 }
 
 bool QuestionBox(wxWindow* parent, std::string_view key) {
-  return Show(parent, {MessageBoxRequest::kQuestion, Text("Msg", "Warning"), Text("Msg", key)});
+  return ShowMessageBox(parent,
+                        {MessageBoxRequest::kQuestion, Text("Msg", "Warning"), Text("Msg", key)});
 }
 
 void CancelMessageBox() {

@@ -25,11 +25,15 @@ void CancelMessageBox();
 
 /// What a box would have shown; a test hook answers it (true is Yes/OK).
 struct MessageBoxRequest {
-  enum Kind { kWarning, kError, kQuestion } kind;
+  enum Kind { kWarning, kError, kQuestion, kInformation } kind;
 
   std::string title;
   std::string text;
 };
+
+/// Any box, with the title and text it names: OK with the kind's icon, or
+/// Yes/No for kQuestion. True on Yes (or OK).
+bool ShowMessageBox(wxWindow* parent, const MessageBoxRequest& request);
 
 using MessageBoxHook = std::function<bool(const MessageBoxRequest&)>;
 

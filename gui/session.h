@@ -15,6 +15,9 @@ struct WindowSession {
   JobState job;
   JobList list;
   std::string config_path;
+  /// Where the interface themes are looked for; "" for the program's own
+  /// theme folder (services/themes.h ThemeFolder).
+  std::string theme_folder;
   /// The process runner, clock and converter a conversion run hands the
   /// engine; tests put fakes here.
   std::function<EngineEnv()> engine;

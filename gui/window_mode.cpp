@@ -1,7 +1,6 @@
 #include "gui/window_mode.h"
 
 #include <csignal>
-#include <ctime>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -16,21 +15,11 @@
 #include "gui/message_box.h"
 #include "gui/run_watch.h"
 #include "persist/config.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "settings/extensions.h"
 
 namespace {
-
-ResetContext WindowDefaults() {
-  ResetContext context;
-  context.now = static_cast<std::int64_t>(std::time(nullptr));
-  const wxRect desktop = wxDisplay(0u).GetClientArea();
-  context.desktop_width = desktop.GetWidth();
-  context.desktop_height = desktop.GetHeight();
-  context.first_input_extension = kInputExtensions.front();
-  context.first_output_extension = kOutputExtensions.front();
-  return context;
-}
 
 // A chooser open when the program is asked to end is cancelled, so the
 // main window can close; the progress windows end their runs themselves.
@@ -67,7 +56,8 @@ class MarlentaApp : public wxApp {
       window->DropPaths(files_);
     window->Show();
     window->SendSizeEvent();
-    window->ScheduledUpdateCheck();
+    // Its question comes once the window has painted.
+    CallAfter([window] { window->ScheduledUpdateCheck(); });
     // A signal that came while a dialog was open ends the window mode once
     // the dialog has gone.
     Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
@@ -119,14 +109,21 @@ class MarlentaApp : public wxApp {
 
 }  // namespace
 
+ResetContext WindowDefaults() {
+  ResetContext context;
+  context.now = WallClockNow();  // the date settings' unit
+  const wxRect desktop = wxDisplay(0u).GetClientArea();
+  context.desktop_width = desktop.GetWidth();
+  context.desktop_height = desktop.GetHeight();
+  context.first_input_extension = kInputExtensions.front();
+  context.first_output_extension = kOutputExtensions.front();
+  return context;
+}
+
 int RunWindowMode(const std::vector<std::string>& files) {
   wxApp::SetInstance(new MarlentaApp(files));
   int argc = 1;
   char name[] = "marlenta";
   char* argv[] = {name, nullptr};
   return wxEntry(argc, argv) == 0 ? kExitOk : kExitError;
-}
-
-WindowModes SpecialWindowModes() {
-  return {};
 }

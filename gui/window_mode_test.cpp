@@ -14,33 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A window-mode run of the real executable that is killed if the test ends
-// before it did.
-class WindowRun {
- public:
-  explicit WindowRun(const ConsoleSandbox& box, const std::vector<std::string>& args = {},
-                     const EnvChanges& env = {})
-      : box_(box), pid_(box.StartWindow(args, env)) {}
-
-  ~WindowRun() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      box_.Finish(pid_);
-    }
-  }
-
-  pid_t pid() const { return pid_; }
-
-  /// Waits for the process to end and collects it.
-  ConsoleResult Finish() { return box_.Finish(std::exchange(pid_, -1)); }
-
-  std::string Window(const std::string& title) const { return WaitForWindow(pid_, title); }
-
- private:
-  const ConsoleSandbox& box_;
-  pid_t pid_;
-};
-
 std::string Value(const std::string& config, const std::string& group, const std::string& key) {
   const std::optional<IniFile> file = IniFile::Read(config);
   if (!file)

@@ -29,6 +29,11 @@ class ProcessRunner {
   virtual void KillRunning() {}
 };
 
+/// Starts an argument vector as ProcessRunner::Run does and returns at once:
+/// the child's pid, which the caller must reap (waitpid), or -1 when it could
+/// not be started.
+pid_t Spawn(const std::vector<std::string>& argv);
+
 /// posix_spawnp + waitpid; argv[0] is looked up on PATH when it holds no '/'.
 class PosixProcessRunner : public ProcessRunner {
  public:

@@ -44,22 +44,30 @@ class SpawnActions {
 
 }  // namespace
 
-ProcessResult PosixProcessRunner::Run(const std::vector<std::string>& argv) {
-  ProcessResult result;
+pid_t Spawn(const std::vector<std::string>& argv) {
   if (argv.empty())
-    return result;
+    return -1;
   SpawnActions actions;
   if (!actions.RedirectToNull())
-    return result;
+    return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv)
     args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0)
+    return -1;
+  return pid;
+}
+
+ProcessResult PosixProcessRunner::Run(const std::vector<std::string>& argv) {
+  ProcessResult result;
+  pid_t pid = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0)
+    pid = Spawn(argv);
+    if (pid < 0)
       return result;
     running_.insert(pid);
   }

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -13,7 +16,13 @@ void ShellOpen(const std::string& target) {
     }
     return;
   }
-  // The opener may wait for the browser it starts; a thread of its own
-  // reaps it without holding up the window.
-  std::thread([target] { PosixProcessRunner().Run({"xdg-open", target}); }).detach();
+  // Started here, so that the opener runs even when the program ends right
+  // after (the uninstall window does); it may wait for the browser it
+  // starts, so a thread of its own reaps it without holding up the window.
+  const pid_t pid = Spawn({"xdg-open", target});
+  if (pid > 0)
+    std::thread([pid] {
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
 }

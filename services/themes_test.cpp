@@ -4,19 +4,12 @@
 
 #include "app/program.h"
 #include "services/zip_archive.h"
+#include "tests/helpers/marked_png.h"
 #include "tests/helpers/scratch.h"
 
 namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
-
-// A one-colour square PNG whose red value tells which entry a slot was given.
-std::string MarkedPng(int size, std::uint8_t mark) {
-  IconPicture p{size, size, std::vector<std::uint8_t>(std::size_t(size) * size * 4, 255)};
-  for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-    p.rgba[i] = mark;
-  return EncodePng(p);
-}
 
 int MarkOf(const ThemePictures& t, IconTable table, std::string_view name) {
   const auto& slot = t.slots.at(IconSlot(table, name));

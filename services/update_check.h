@@ -12,12 +12,11 @@
 
 // The update check: fetch the vendor's version file, compare its number with
 // our own, and say which message box to show. The boxes themselves, the
-// question before a scheduled check and opening the product page belong to
-// the window.
+// question before a scheduled check and opening the product page
+// (services/addresses.h) belong to the window.
 
 inline constexpr std::string_view kUpdateInformationUrl =
     "http://www.quillorb.example/files/marlenta.dat";
-inline constexpr std::string_view kProductPageUrl = "https://www.quillorb.example/marlenta/";
 
 enum class UpdateOutcome {
   kFailed,    // no connection, no answer in time, no body, or a body without a number

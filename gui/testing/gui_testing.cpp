@@ -54,6 +54,12 @@ void WindowTest::SetUp() {
     chosen.erase(chosen.begin());
     return paths;
   });
+  OpenWindow();
+}
+
+void WindowTest::OpenWindow() {
+  if (window)
+    window->Destroy();
   window = new MainWindow(session);
   window->RefreshOutputFolders(true);
   window->NewList();

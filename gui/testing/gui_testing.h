@@ -50,6 +50,10 @@ class WindowTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  /// Opens the main window on `session` as the window start does, in place
+  /// of the one open (SetUp opens the first).
+  void OpenWindow();
+
   /// Makes a non-empty .pcd file (and its folders) in the scratch folder.
   std::string MakeFile(const std::string& relative, const std::string& bytes = "pcd");
 

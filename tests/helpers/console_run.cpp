@@ -204,11 +204,23 @@ ConsoleResult ConsoleSandbox::RunAtTerminal(const std::vector<std::string>& args
   return result;
 }
 
-SavedPicture ReadSaved(const std::string& path) {
-  Picture pic = Adopt(FreeImage_Load(FIF_TIFF, path.c_str(), 0));
+namespace {
+
+SavedPicture ReadAs(FREE_IMAGE_FORMAT format, const std::string& path) {
+  Picture pic = Adopt(FreeImage_Load(format, path.c_str(), 0));
   if (!pic)
     return {};
   return {static_cast<int>(FreeImage_GetWidth(pic.get())),
           static_cast<int>(FreeImage_GetHeight(pic.get())),
           static_cast<int>(FreeImage_GetBPP(pic.get()))};
+}
+
+}  // namespace
+
+SavedPicture ReadSaved(const std::string& path) {
+  return ReadAs(FIF_TIFF, path);
+}
+
+SavedPicture ReadSavedJpeg(const std::string& path) {
+  return ReadAs(FIF_JPEG, path);
 }

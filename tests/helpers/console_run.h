@@ -93,3 +93,6 @@ struct SavedPicture {
 };
 
 SavedPicture ReadSaved(const std::string& path);
+
+/// The same for a JPEG picture.
+SavedPicture ReadSavedJpeg(const std::string& path);
