@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "gui/testing/desktop.h"
@@ -90,34 +91,36 @@ TEST(WindowMode, F1OpensTheManualBesideTheProgram) {
             ReadWholeFile(log, 1000));
 }
 
-TEST(WindowMode, ASignalWhileTheInputChooserIsOpenEndsIt) {
-  ConsoleSandbox box;
-  WindowRun run(box);
-  const std::string window = run.Window("Marlenta 3\\.2");
-  ASSERT_FALSE(window.empty());
-  // A double-click on the list opens the chooser (the first click may only
-  // bring the window forward).
-  std::string chooser;
-  for (int tries = 0; tries < 3 && chooser.empty(); ++tries) {
-    DoubleClick(window, 60, 150);
-    chooser = WaitForWindow(run.pid(), "Add Input Files\\.\\.\\.", 1500);
-  }
-  ASSERT_FALSE(chooser.empty());
-  kill(run.pid(), SIGTERM);
-  EXPECT_EQ(0, run.Finish().status);
-  EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));
-}
+TEST(WindowMode, ASignalWhileADialogWaitsEndsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& window)> open;
+    const char* title;  // of the dialog that waits
+  };
 
-TEST(WindowMode, ASignalWhileAWarningWaitsEndsIt) {
-  ConsoleSandbox box;
-  WindowRun run(box);
-  const std::string window = run.Window("Marlenta 3\\.2");
-  ASSERT_FALSE(window.empty());
-  TypeKeys(window, "F5");  // nothing to convert: a warning box
-  ASSERT_FALSE(run.Window("Warning").empty());
-  kill(run.pid(), SIGTERM);
-  EXPECT_EQ(0, run.Finish().status);
-  EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));
+  const Case cases[] = {
+      // A double-click on the list (the first click may only bring the
+      // window forward).
+      {"input chooser", [](const std::string& window) { DoubleClick(window, 60, 150); },
+       "Add Input Files\\.\\.\\."},
+      {"warning box", [](const std::string& window) { TypeKeys(window, "F5"); }, "Warning"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsoleSandbox box;
+    WindowRun run(box);
+    const std::string window = run.Window("Marlenta 3\\.2");
+    ASSERT_FALSE(window.empty());
+    std::string dialog;
+    for (int tries = 0; tries < 3 && dialog.empty(); ++tries) {
+      c.open(window);
+      dialog = WaitForWindow(run.pid(), c.title, 1500);
+    }
+    ASSERT_FALSE(dialog.empty());
+    kill(run.pid(), SIGTERM);
+    EXPECT_EQ(0, run.Finish().status);
+    EXPECT_NE("(no file)", Value(box.ConfigFile(), "General", "CFG"));  // settings saved
+  }
 }
 
 TEST(WindowMode, ASignalDuringARunEndsItCleanly) {
