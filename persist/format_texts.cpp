@@ -36,3 +36,23 @@ std::string InputDialogFilter(std::span<const std::string_view> accepted) {
     filter.append("|").append(e.description).append("|").append(e.patterns);
   return filter + "|" + Text("Dialog", "All Files") + " (*.*)|*.*";
 }
+
+std::string WatermarkImageFilter() {
+  struct Kind {
+    std::string_view label;
+    std::string_view patterns;
+  };
+
+  constexpr Kind kKinds[] = {
+      {"Portable Network Graphics", "*.png"},
+      {"Windows or OS/2 Bitmap", "*.bmp;*.rle;*.dib"},
+      {"JPEG File", "*.jpg;*.jpeg;*.jpe;*.jif"},
+  };
+  std::string all, kinds;
+  for (const Kind& kind : kKinds) {
+    all.append(all.empty() ? "" : ";").append(kind.patterns);
+    kinds.append("|").append(kind.label).append("|").append(kind.patterns);
+  }
+  return Text("Dialog", "All Supported Files") + "|" + all + kinds + "|"
+         + Text("Dialog", "All Files") + " (*.*)|*.*";
+}

@@ -18,3 +18,7 @@ std::vector<std::string> BitDepthChoices(std::string_view extension);
 /// accepted extensions, one entry per description, then all files.
 std::string InputDialogFilter(
     std::span<const std::string_view> accepted = AcceptedInputExtensions());
+
+/// The watermark image chooser's filter: every picture kind the watermark
+/// reads, one entry per kind, then all files.
+std::string WatermarkImageFilter();

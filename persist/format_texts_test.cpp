@@ -25,3 +25,11 @@ TEST(InputDialogFilter, ListsEveryPatternThenOneEntryPerDescription) {
       "|Aldus Placeable Metafile|*.apm|All Files (*.*)|*.*",
       InputDialogFilter(AcceptedInputExtensions(reads)));
 }
+
+TEST(WatermarkImageFilter, ListsEveryPictureKindThenAllFiles) {
+  EXPECT_EQ(
+      "All Supported Files|*.png;*.bmp;*.rle;*.dib;*.jpg;*.jpeg;*.jpe;*.jif"
+      "|Portable Network Graphics|*.png|Windows or OS/2 Bitmap|*.bmp;*.rle;*.dib"
+      "|JPEG File|*.jpg;*.jpeg;*.jpe;*.jif|All Files (*.*)|*.*",
+      WatermarkImageFilter());
+}

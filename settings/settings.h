@@ -150,6 +150,8 @@ enum Frame : std::int8_t { kNoFrame = 0, kSolidFrame = 1 };
 
 enum Watermark : std::int8_t { kNoWatermark = 0, kTextWatermark = 1, kImageWatermark = 2 };
 
+enum FontStyle : std::int8_t { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
+
 enum Timestamp : std::int8_t { kCurrentTime = 0, kOriginalTime = 1, kCustomTime = 2 };
 
 enum TiffColorMode : std::int32_t { kRgb = 0, kCmyk = 1, kLab = 2 };
