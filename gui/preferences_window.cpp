@@ -121,6 +121,7 @@ PreferencesWindow::PreferencesWindow(wxWindow* parent, WindowSession& session,
   top->Add(right, wxSizerFlags().Border(wxLEFT, kMargin));
 
   auto* defaults = NewButton(this, wxID_ANY, WxText(Text("Dialog", "Defaults")));
+  defaults_ = defaults;
   auto* ok = NewButton(this, wxID_OK, WxText(Text("Dialog", "OK")));
   auto* cancel = NewButton(this, wxID_CANCEL, WxText(Text("Dialog", "Cancel")));
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
