@@ -11,6 +11,7 @@
 #include "gui/accessible.h"
 #include "gui/compact_controls.h"
 #include "gui/dialog_keys.h"
+#include "gui/edit_pages.h"
 #include "gui/message_box.h"
 #include "gui/preference_pages.h"
 #include "gui/window_mode.h"
@@ -26,10 +27,10 @@ constexpr PageSlot kPages[] = {
     {"Interface",  &MakePage<InterfacePage>},
     {"Input",      &MakePage<InputPage>},
     {"Output",     &MakePage<OutputPage>},
-    {"Transform",  &MakePage<PlaceholderPage>},
-    {"Adjustment", &MakePage<PlaceholderPage>},
-    {"Frame",      &MakePage<PlaceholderPage>},
-    {"Watermark",  &MakePage<PlaceholderPage>},
+    {"Transform",  &MakePage<TransformPage>},
+    {"Adjustment", &MakePage<AdjustmentPage>},
+    {"Frame",      &MakePage<FramePage>},
+    {"Watermark",  &MakePage<WatermarkPage>},
     {"Advanced",   &MakePage<AdvancedPage>},
 };
 // clang-format on
