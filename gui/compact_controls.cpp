@@ -23,8 +23,9 @@ constexpr char kCss[] = R"css(
 #marlenta-compact spinbutton entry { min-width: 0; }
 #marlenta-compact spinbutton button {
   min-width: 0;
-  padding-left: 3px;
-  padding-right: 3px;
+  padding-left: 1px;
+  padding-right: 1px;
+  -gtk-icon-transform: scale(0.75);
 }
 #marlenta-compact scale { min-height: 0; padding-top: 0; padding-bottom: 0; }
 #marlenta-compact scale slider { min-height: 12px; min-width: 12px; margin: -5px 0; }

@@ -312,14 +312,16 @@ class ThemedPreferencesTest : public PreferencesTest {
   /// Picks `item` in an Interface list, presses OK and tells whether the
   /// menus and the toolbar were made anew.
   std::pair<bool, bool> ChangeInterface(const Field& field, const char* item) {
-    wxMenuBar* menus = window->GetMenuBar();
-    wxToolBar* toolbar = window->GetToolBar();
+    // A new bar may take the old one's address, so the old ones are marked.
+    window->GetMenuBar()->SetName("old menus");
+    window->GetToolBar()->SetName("old toolbar");
     WithPreferences([&](PreferencesWindow& prefs) {
       auto* list = Part<wxChoice>(prefs, kInterface, field);
       Pick(list, list->FindString(item));
       Click(prefs.FindWindow(wxID_OK));
     });
-    return {window->GetMenuBar() != menus, window->GetToolBar() != toolbar};
+    return {window->GetMenuBar()->GetName() != "old menus",
+            window->GetToolBar()->GetName() != "old toolbar"};
   }
 };
 
