@@ -158,6 +158,9 @@ void PreferencesWindow::ShowPage(int index) {
     return;
   title_->SetLabel(PrefsText(kPages[index].title_key));
   book_->ChangeSelection(index);
+  // GTK sends the page its size later, from its own layout pass; laying the
+  // rows out now keeps them from showing at their origin until then.
+  pages_[index]->Layout();
   if (page_list_->GetSelection() != items_[index])
     page_list_->SelectItem(items_[index]);
 }
