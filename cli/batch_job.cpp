@@ -66,6 +66,12 @@ int Import(const JobState& job, JobList& list, Console& console) {
   return imported;
 }
 
+// A failed file is never only a lower count: its name and reason go to
+// stderr at once, also in a quiet run, while stdout keeps its own lines.
+std::string FailureLine(const FileFailure& failure) {
+  return ProgramFileName() + ": cannot convert " + failure.path + ": " + failure.reason;
+}
+
 // Returns the number of files converted, or nothing when the run could not
 // start.
 std::optional<int> Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
@@ -139,6 +145,9 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
     env.print = [&console](std::string_view line) {
       console.Print(line);
     };
+  env.report_failure = [&console](const FileFailure& failure) {
+    console.Error(FailureLine(failure));
+  };
   const std::optional<int> converted = Convert(s, job, list, console, env, std::move(font));
   if (!converted) {
     console.Print("Error: Unable to create a temporary folder");

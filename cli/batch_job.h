@@ -12,7 +12,8 @@
 /// error and "Conversion stopped" lines are printed always).
 ///
 /// `env` supplies the converter, the process runner and the clock; the job
-/// makes its own private temporary folder. Returns the exit status: 0 when
+/// makes its own private temporary folder. Each file that fails is named on
+/// stderr with its reason, also when `quiet`. Returns the exit status: 0 when
 /// every imported file was converted, 1 after an "Error: " line, 2 when no
 /// file was imported or fewer were converted than imported.
 int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& console, bool quiet,

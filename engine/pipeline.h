@@ -28,8 +28,11 @@ struct EngineEnv {
   std::string converter;                        // argv[0] of the external Photo CD converter
   std::string temp_folder;                      // the run's private folder, ending in '/'
   std::function<void(std::string_view)> print;  // debug lines, when the starter wants them
-  const WatermarkFont* font = nullptr;          // loaded by the starter for text watermarks
-  const ProgressBlock* progress = nullptr;      // the run's pause flag; null outside a run
+  /// Told of each file that fails, on the worker thread, when the starter
+  /// wants to show it at once; the run's failure list has them all anyway.
+  std::function<void(const FileFailure&)> report_failure;
+  const WatermarkFont* font = nullptr;      // loaded by the starter for text watermarks
+  const ProgressBlock* progress = nullptr;  // the run's pause flag; null outside a run
   /// The converter's kConverterCouldNotWork fails the file instead of
   /// stepping down a level (IsOwnConverter).
   bool converter_tells_failures = false;
@@ -88,7 +91,8 @@ bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
                         const LevelLoopResult& decoded, std::string* err = nullptr);
 
 /// Converts every entry of `list` while the running flag is set, publishing
-/// progress and adding each converted file to the result count. Prints debug
+/// progress, adding each converted file to the result count and each failed
+/// one, with its reason, to the failure list (and env.report_failure). Prints debug
 /// lines exactly when `env.print` is set. Waits while the block is paused,
 /// between files and between converter runs. Start it through WorkerRun
 /// (engine/worker_run.h), which owns the thread.

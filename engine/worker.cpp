@@ -62,11 +62,16 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
       env.print("File Format: " + SignatureName(entry.path));
     }
     const std::int64_t t0 = env.clock->MonotonicMs();
-    const bool saved = ahead ? ConvertDecodedFile(job, s, env, ahead->WaitFor(index - 1))
-                             : ConvertOneFile(job, s, env);
+    std::string reason;
+    const bool saved = ahead ? ConvertDecodedFile(job, s, env, ahead->WaitFor(index - 1), &reason)
+                             : ConvertOneFile(job, s, env, &reason);
     if (!saved) {
       if (debug)
         env.print("[ERROR] Unable to convert the file!");
+      FileFailure failure{entry.path, reason.empty() ? "it could not be converted" : reason};
+      if (env.report_failure)
+        env.report_failure(failure);
+      progress.AddFailure(std::move(failure));
       previous_duration = 0;
       continue;
     }
