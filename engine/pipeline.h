@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "settings/settings.h"
 
+class RunFiles;
 class WatermarkFont;
 
 /// The exit status by which the project's own converter says it could not
@@ -33,6 +34,9 @@ struct EngineEnv {
   std::function<void(const FileFailure&)> report_failure;
   const WatermarkFont* font = nullptr;      // loaded by the starter for text watermarks
   const ProgressBlock* progress = nullptr;  // the run's pause flag; null outside a run
+  /// The inputs and outputs of the run, never written over; outside a run
+  /// only the file's own input is guarded.
+  const RunFiles* run_files = nullptr;
   /// The converter's kConverterCouldNotWork fails the file instead of
   /// stepping down a level (IsOwnConverter).
   bool converter_tells_failures = false;
@@ -81,6 +85,7 @@ Resolution ReadResolution(FIBITMAP* dib);
 
 /// Converts job.current_input_path into the output file, with every edit.
 /// True exactly when the save succeeded; job.output_path then names the file.
+/// A name that env.run_files refuses fails the file before anything is written.
 /// Otherwise the reason is in `err` when given, and nothing of the file is
 /// left behind.
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err = nullptr);

@@ -194,6 +194,54 @@ TEST(Masks, ANameOutsideTheOutputFolderFailsTheFile) {
   EXPECT_TRUE(fs::exists(box.Path("deep/o2/in.tiff")));
 }
 
+TEST(OwnFiles, AJobNeverWritesOverItsInputsOrItsOwnResults) {
+  struct Case {
+    const char* what;
+    Lines inputs;
+    std::string mask;
+    int converted;
+  };
+
+  const Case cases[] = {
+      {"two spellings of one name", {"a.PCD", "a.pcd"}, "", 1},
+      {"one name for every file", {"r1.pcd", "r2.pcd", "r3.pcd"}, "%width%.%ext%", 1},
+      {"a name that is an input", {"a.pcd", "other.pcd"}, "other.pcd", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsoleSandbox box;
+    for (const std::string& input : c.inputs)
+      box.PhotoCd("in/" + input);
+    const std::string original = Slurp(box.Path("in/" + c.inputs.back()));
+    Lines args = {"-i", "in"};
+    if (!c.mask.empty())
+      args.push_back("--filename-mask=" + c.mask);
+    const std::string summary = c.converted == 0 ? "Conversion stopped"
+                                                 : "Files converted: " + std::to_string(c.converted)
+                                                       + " of " + std::to_string(c.inputs.size());
+    ConsoleResult r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(summary, r.lines.back());
+    const int failed = static_cast<int>(c.inputs.size()) - c.converted;
+    EXPECT_EQ(failed, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.converted ? "already written" : "input file"));
+    EXPECT_EQ(original, Slurp(box.Path("in/" + c.inputs.back())));
+    EXPECT_EQ(c.inputs.size() + c.converted, Tree(box.Path("in")).size());
+    for (const std::string& name : Tree(box.Path("in"))) {
+      if (name.ends_with(".tiff")) {
+        EXPECT_EQ((SavedPicture{768, 512, 24}), ReadSaved(box.Path("in/" + name))) << name;
+      }
+    }
+
+    // What an earlier run wrote is replaced as always.
+    if (c.converted > 0) {
+      r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+      EXPECT_EQ(summary, r.lines.back());
+      EXPECT_EQ(failed, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+  }
+}
+
 TEST(Originals, NoPhotoCdFileOrLinkedFileIsEverWrittenOver) {
   ConsoleSandbox box;
   box.PhotoCd("ow/in.pcd");
