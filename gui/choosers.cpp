@@ -1,5 +1,8 @@
 #include "gui/choosers.h"
 
+#include <cstdio>
+
+#include <wx/colordlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
@@ -45,6 +48,19 @@ std::vector<std::string> ChooseFile(wxWindow* parent, const ChooserRequest& r) {
   return Utf8(paths);
 }
 
+std::vector<std::string> ChooseColour(wxWindow* parent, const ChooserRequest& r) {
+  wxColourData data;
+  data.SetChooseFull(true);
+  data.SetColour(wxColour("#" + Wx(r.name)));
+  wxColourDialog dialog(parent, &data);
+  if (dialog.ShowModal() != wxID_OK)
+    return {};
+  const wxColour chosen = dialog.GetColourData().GetColour();
+  char code[8];
+  std::snprintf(code, sizeof code, "%02X%02X%02X", chosen.Red(), chosen.Green(), chosen.Blue());
+  return {code};
+}
+
 }  // namespace
 
 std::vector<std::string> Choose(wxWindow* parent, const ChooserRequest& request) {
@@ -52,6 +68,8 @@ std::vector<std::string> Choose(wxWindow* parent, const ChooserRequest& request)
     return Hook()(request);
   if (request.kind == ChooserRequest::kFolder)
     return ChooseFolder(parent, request);
+  if (request.kind == ChooserRequest::kColour)
+    return ChooseColour(parent, request);
   return ChooseFile(parent, request);
 }
 

@@ -6,11 +6,13 @@
 
 class wxWindow;
 
-// The file and folder choosers of the window. Every chooser goes through
-// here, so tests can pick files without a dialog on the screen.
+// The file, folder and colour choosers of the window. Every chooser goes
+// through here, so tests can pick files without a dialog on the screen.
 
 struct ChooserRequest {
-  enum Kind { kInputFiles, kFolder, kOpenFile, kSaveFile } kind;
+  // kColour starts at the colour `name` (six hex digits) and gives back the
+  // chosen one the same way.
+  enum Kind { kInputFiles, kFolder, kOpenFile, kSaveFile, kColour } kind;
 
   std::string title;
   std::string folder;  // where the chooser starts; "" for its own choice

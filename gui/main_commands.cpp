@@ -9,6 +9,7 @@
 #include "gui/commands.h"
 #include "gui/input_list.h"
 #include "gui/main_window.h"
+#include "gui/preferences_window.h"
 #include "persist/text_table.h"
 #include "platform/install_paths.h"
 #include "platform/shell_open.h"
@@ -40,7 +41,7 @@ void MainWindow::ExitProgram() {
 }
 
 void MainWindow::OutputFormatOptions() {
-  session_.job.preferences_start_page = 3;  // the Output page
+  session_.job.preferences_start_page = kOutputPage;
   OpenPreferences();
 }
 

@@ -3,10 +3,16 @@
 #include "gui/about_window.h"
 #include "gui/converter_finder.h"
 #include "gui/main_window.h"
+#include "gui/preferences_window.h"
 
 void MainWindow::OpenPreferences() {
-  // The Preferences window opens here at session_.job.preferences_start_page.
+  PreferencesWindow preferences(this, session_, themes_, icons_,
+                                session_.job.preferences_start_page);
   session_.job.preferences_start_page = 0;
+  preferences.ShowModal();
+  if (const std::optional<Rebuild> rebuild = preferences.stored())
+    ApplyInterfaceChanges(*rebuild);
+  SetFocus();
 }
 
 void MainWindow::OpenCustomConverter() {

@@ -16,6 +16,7 @@
 #include "gui/accessible.h"
 #include "gui/commands.h"
 #include "gui/drop_target.h"
+#include "gui/format_list.h"
 #include "gui/icon_choice.h"
 #include "gui/icons.h"
 #include "gui/input_list.h"
@@ -204,27 +205,12 @@ void MainWindow::BuildPanel() {
 }
 
 void MainWindow::FillOutputFormats() {
-  format_list_->Clear();
-  for (std::size_t i = 0; i < kOutputExtensions.size(); ++i) {
-    const std::string_view extension = kOutputExtensions[i];
-    if (!extension.empty())
-      format_list_->Append(Wx(OutputFormatLabel(extension, true)),
-                           icons_.Get(IconTable::kMenu, "New"),
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
-  }
+  FillOutputFormatList(format_list_, icons_, true);
   SelectOutputFormat();
 }
 
 void MainWindow::SelectOutputFormat() {
-  if (format_list_->IsListEmpty())
-    return;
-  int selected = 0;
-  for (unsigned item = 0; item < format_list_->GetCount(); ++item) {
-    const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(item));
-    if (kOutputExtensions[index] == session_.settings.output_format)
-      selected = static_cast<int>(item);
-  }
-  format_list_->SetSelection(selected);
+  SelectFormat(format_list_, kOutputExtensions, session_.settings.output_format);
 }
 
 void MainWindow::RefreshOutputFolders(bool at_start) {
@@ -244,11 +230,7 @@ void MainWindow::RefreshOutputFolders(bool at_start) {
 }
 
 std::string MainWindow::SelectedOutputExtension() const {
-  const int selected = format_list_->GetSelection();
-  if (selected == wxNOT_FOUND)
-    return {};
-  const auto index = reinterpret_cast<std::uintptr_t>(format_list_->GetClientData(selected));
-  return std::string(kOutputExtensions[index]);
+  return SelectedFormat(format_list_, kOutputExtensions);
 }
 
 std::string MainWindow::FolderFieldText() const {

@@ -24,12 +24,12 @@ wxString DialogText(const std::string& text) {
   return shown;
 }
 
-long Style(MessageBoxRequest::Kind kind) {
-  switch (kind) {
+long Style(const MessageBoxRequest& request) {
+  switch (request.kind) {
     case MessageBoxRequest::kError:
       return wxOK | wxICON_ERROR;
     case MessageBoxRequest::kQuestion:
-      return wxYES_NO | wxNO_DEFAULT | wxICON_WARNING;
+      return wxYES_NO | wxNO_DEFAULT | (request.question_icon ? wxICON_QUESTION : wxICON_WARNING);
     case MessageBoxRequest::kInformation:
       return wxOK | wxICON_INFORMATION;
     case MessageBoxRequest::kWarning:
@@ -44,7 +44,7 @@ bool ShowMessageBox(wxWindow* parent, const MessageBoxRequest& request) {
   if (Hook())
     return Hook()(request);
   wxMessageDialog box(parent, DialogText(request.text), wxString::FromUTF8(request.title),
-                      Style(request.kind));
+                      Style(request));
   open_box = &box;
   const int answer = box.ShowModal();
   open_box = nullptr;

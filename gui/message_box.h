@@ -29,6 +29,8 @@ struct MessageBoxRequest {
 
   std::string title;
   std::string text;
+  /// A question shown with the question icon instead of the warning icon.
+  bool question_icon = false;
 };
 
 /// Any box, with the title and text it names: OK with the kind's icon, or

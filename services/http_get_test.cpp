@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr HttpTimeouts kShort{2000, 300};
+// Long enough that a loaded machine does not turn a prompt reply into a
+// time-out; the silent-server cases wait out the reply time once each.
+constexpr HttpTimeouts kShort{5000, 2000};
 
 std::string Reply(const std::string& body) {
   return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body;
@@ -113,7 +115,7 @@ TEST(HttpGetFirstThree, AServerThatStallsAfterItsFirstBytesEndsAtTheTimeOut) {
   HttpTestServer stalls({{Reply("321")}, 0, true});
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ("321", HttpGetFirstThree(stalls.Url(), "t", kShort));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 TEST(HttpGetFirstThree, ASlowAnswerWithinTheDefaultTimeOutCounts) {

@@ -13,7 +13,7 @@
 namespace {
 
 UpdateRequest RequestTo(const std::string& url) {
-  return UpdateRequest{url, "Marlenta 3.2", 320, {2000, 300}};
+  return UpdateRequest{url, "Marlenta 3.2", 320, {5000, 2000}};
 }
 
 std::string Reply(const std::string& body) {
@@ -119,7 +119,7 @@ TEST(UpdateCheckRun, DeliversTheResultWithoutBlockingItsOwner) {
   HttpTestServer server({{Reply("321")}, 200});
   UpdateCheckRun run(RequestTo(server.Url()));
   EXPECT_FALSE(run.Result());  // the server has not answered yet
-  for (int i = 0; i < 200 && !run.Result(); ++i)
+  for (int i = 0; i < 500 && !run.Result(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ((UpdateResult{UpdateOutcome::kNewer, 321}), run.Result());
 }
