@@ -101,12 +101,13 @@ TEST_F(ThemedWindowTest, AnIconSizeChangeRebuildsOnlyTheToolbar) {
   session.settings.ui_size = 2;
   OpenWindow();
   wxMenuBar* menus = window->GetMenuBar();
-  wxToolBar* toolbar = window->GetToolBar();
+  // A new toolbar may take the old one's address, so the old one is marked.
+  window->GetToolBar()->SetName("old toolbar");
 
   session.settings.ui_size = 4;
   window->ApplyInterfaceChanges(MainWindow::Rebuild::kIconSize);
   EXPECT_EQ(menus, window->GetMenuBar());
-  EXPECT_NE(toolbar, window->GetToolBar());
+  EXPECT_NE("old toolbar", window->GetToolBar()->GetName());
   EXPECT_EQ(wxSize(64, 64), window->GetToolBar()->GetToolBitmapSize());
   EXPECT_EQ((Shown{64, 64, 23}), ToolIcon(0));
   EXPECT_EQ((Shown{64, 64, 31}), ToolIcon(22));

@@ -9,6 +9,7 @@
 #include <wx/treectrl.h>
 
 #include "gui/accessible.h"
+#include "gui/compact_controls.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_box.h"
 #include "gui/preference_pages.h"
@@ -72,11 +73,13 @@ PreferencesWindow::PreferencesWindow(wxWindow* parent, WindowSession& session,
                wxCAPTION | wxCLOSE_BOX),
       session_(session) {
   SetAccessibleName(this, GetTitle());
+  UseCompactControls(this);
 
   page_list_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, kPageListSize,
                               wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_NO_BUTTONS | wxTR_SINGLE
                                   | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_THEME);
   page_list_->SetMinSize(kPageListSize);
+  page_list_->SetIndent(0);  // a flat list: no room for branches
   SetAccessibleName(page_list_, GetTitle());
   const wxTreeItemId root = page_list_->AddRoot("");
 
@@ -90,8 +93,10 @@ PreferencesWindow::PreferencesWindow(wxWindow* parent, WindowSession& session,
   wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
   bold.SetPointSize(kHeaderFontPoints);
   title_->SetFont(bold);
-  auto* header_sizer = new wxBoxSizer(wxVERTICAL);
-  header_sizer->Add(title_, wxSizerFlags().Border(wxLEFT, kMargin).Border(wxTOP, 6));
+  // The title stands at (10, 7) in the header, its border included.
+  auto* header_sizer = new wxBoxSizer(wxHORIZONTAL);
+  header_sizer->AddSpacer(kMargin - 1);
+  header_sizer->Add(title_, wxSizerFlags().Border(wxTOP, 6));
   header->SetSizer(header_sizer);
 
   book_ = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, kPageAreaSize);
@@ -116,6 +121,7 @@ PreferencesWindow::PreferencesWindow(wxWindow* parent, WindowSession& session,
   top->Add(right, wxSizerFlags().Border(wxLEFT, kMargin));
 
   auto* defaults = NewButton(this, wxID_ANY, WxText(Text("Dialog", "Defaults")));
+  defaults_ = defaults;
   auto* ok = NewButton(this, wxID_OK, WxText(Text("Dialog", "OK")));
   auto* cancel = NewButton(this, wxID_CANCEL, WxText(Text("Dialog", "Cancel")));
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -60,6 +60,8 @@ class PreferencesWindow : public wxDialog {
 
   wxStaticText* header_title() const { return title_; }
 
+  wxWindow* defaults_button() const { return defaults_; }
+
  private:
   void OnOk(wxCommandEvent& event);
   void OnDefaults(wxCommandEvent& event);
@@ -69,6 +71,7 @@ class PreferencesWindow : public wxDialog {
   wxTreeCtrl* page_list_ = nullptr;
   std::vector<wxTreeItemId> items_;
   wxStaticText* title_ = nullptr;
+  wxWindow* defaults_ = nullptr;
   wxSimplebook* book_ = nullptr;
   std::vector<PreferencesPage*> pages_;
   std::optional<MainWindow::Rebuild> stored_;
