@@ -5,8 +5,10 @@
 // the fuzz folder, which holds one.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/job_checks.h"
@@ -45,8 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   Settings s = DefaultSettings(context);
   JobState job;
   const ParsedOptions parsed = ParseOptions(args, s, job);
-  if (!parsed.error.empty() && parsed.error != "Incorrect number of parameters"
-      && parsed.error != "Invalid profile file")
+  // The option loop refuses a line only in these ways; any other error text
+  // is one the console would print without a check behind it.
+  constexpr std::string_view kRefusals[] = {"Incorrect number of parameters",
+                                            "Invalid profile file", "Invalid jobs value"};
+  if (!parsed.error.empty()
+      && std::find(std::begin(kRefusals), std::end(kRefusals), parsed.error) == std::end(kRefusals))
     std::abort();
   for (const std::string& arg : args) {
     (void)OptionName(arg);
