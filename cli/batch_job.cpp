@@ -9,6 +9,7 @@
 #include "engine/worker_run.h"
 #include "persist/text_table.h"
 #include "platform/files.h"
+#include "platform/stop_signals.h"
 #include "platform/text_case.h"
 #include "services/job_setup.h"
 
@@ -50,7 +51,24 @@ bool IsListFile(const std::string& path) {
   return extension == "txt" || extension == "lst";
 }
 
-int Import(const JobState& job, JobList& list, Console& console) {
+// While it lives, a stop signal stops `run` at once (after the file in
+// hand); the run must have been started.
+class StopOnSignal {
+ public:
+  StopOnSignal(StopSignals& signals, WorkerRun& run) : signals_(signals) {
+    signals_.Attach([](void* run) { static_cast<WorkerRun*>(run)->Stop(); }, &run);
+  }
+
+  ~StopOnSignal() { signals_.Detach(); }
+
+  StopOnSignal(const StopOnSignal&) = delete;
+  StopOnSignal& operator=(const StopOnSignal&) = delete;
+
+ private:
+  StopSignals& signals_;
+};
+
+int Import(const JobState& job, JobList& list, Console& console, StopSignals& signals) {
   if (job.input_path.empty() && !IsListFile(job.current_input_path))
     return AddOneFile(job.current_input_path, job.input_path, list) ? 1 : 0;
   WorkerRun run;
@@ -60,19 +78,28 @@ int Import(const JobState& job, JobList& list, Console& console) {
     else
       ImportFolder(job.input_path, list, progress);
   });
+  const StopOnSignal stop(signals, run);
   const int imported = WatchRun(
       run, [&] { console.Status("Importing: " + std::to_string(run.Progress().current_index)); });
   console.ClearStatus();
   return imported;
 }
 
+// A failed file is never only a lower count: its name and reason go to
+// stderr at once, also in a quiet run, while stdout keeps its own lines.
+std::string FailureLine(const FileFailure& failure) {
+  return ProgramFileName() + ": cannot convert " + failure.path + ": " + failure.reason;
+}
+
 // Returns the number of files converted, or nothing when the run could not
 // start.
 std::optional<int> Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
-                           const EngineEnv& env, std::shared_ptr<const WatermarkFont> font) {
+                           const EngineEnv& env, std::shared_ptr<const WatermarkFont> font,
+                           StopSignals& signals) {
   WorkerRun run;
   if (!run.StartConversion(job, list, s, env, std::move(font)))
     return std::nullopt;
+  const StopOnSignal stop(signals, run);
   TimeLeft time_left;
   const int total = static_cast<int>(list.size());
   const int converted = WatchRun(run, [&] {
@@ -103,6 +130,17 @@ std::optional<std::string> Prepare(const Settings& s, JobState& job, const Debug
   return CheckEdits(s, debug, font);
 }
 
+// A job ended by a signal says so once on stderr, beside the specified
+// "Conversion stopped", and exits as a shell expects of a job ended that way.
+int Stopped(int signal, Console& console, int converted, std::size_t total) {
+  console.Print(Text("Msg", "Conversion is not complete"));
+  const std::string how =
+      total == 0 ? "before converting"
+                 : std::to_string(converted) + " of " + std::to_string(total) + " files converted";
+  console.Error(ProgramFileName() + ": stopped by " + SignalName(signal) + ": " + how);
+  return 128 + signal;
+}
+
 }  // namespace
 
 int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& console, bool quiet,
@@ -117,6 +155,9 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
       console.Print(line);
     };
 
+  // From here on SIGINT, SIGTERM and SIGHUP end the job after the file in
+  // hand, so its temporary folder goes and no output is left half-made.
+  StopSignals signals;
   status(Text("General", "Preparing"));
   std::shared_ptr<const WatermarkFont> font;
   if (auto error = Prepare(s, job, debug, &font)) {
@@ -124,9 +165,13 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
     return kExitError;
   }
   PrepareOutput(job, s);
+  if (const int signal = signals.received())
+    return Stopped(signal, console, 0, 0);
 
   status(Text("General", "Importing"));
-  const int imported = Import(job, list, console);
+  const int imported = Import(job, list, console, signals);
+  if (const int signal = signals.received())
+    return Stopped(signal, console, 0, list.size());
   status(FormatText(Text("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {
     console.Print(Text("Msg", "Conversion is not complete"));
@@ -139,11 +184,17 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
     env.print = [&console](std::string_view line) {
       console.Print(line);
     };
-  const std::optional<int> converted = Convert(s, job, list, console, env, std::move(font));
+  env.report_failure = [&console](const FileFailure& failure) {
+    console.Error(FailureLine(failure));
+  };
+  const std::optional<int> converted =
+      Convert(s, job, list, console, env, std::move(font), signals);
   if (!converted) {
     console.Print("Error: Unable to create a temporary folder");
     return kExitError;
   }
+  if (const int signal = signals.received())
+    return Stopped(signal, console, *converted, list.size());
   if (*converted > 0) {
     status(Text("Msg", "Conversion complete"));
     status(FormatText(Text("Msg", "Files converted"), std::to_string(*converted),

@@ -114,8 +114,9 @@ int RunJob(const Settings& s, JobState& job, JobList& list, const ParsedOptions&
     env.converter_runs = parsed.jobs;
   const int status = RunConsoleJob(s, job, list, console, parsed.quiet, env);
   // Without a terminal there is no key to wait for, and a script's output
-  // must not end in a prompt nobody answers.
-  if (parsed.pause && IsTerminal(stdin)) {
+  // must not end in a prompt nobody answers; a user who stopped the job
+  // asked for its end.
+  if (parsed.pause && IsTerminal(stdin) && status < 128) {
     console.Print("Press any key to exit.");
     WaitForKey();
   }

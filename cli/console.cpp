@@ -19,6 +19,16 @@ void Console::Print(std::string_view line) {
   DrawStatus();
 }
 
+void Console::Error(std::string_view line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  EraseStatus();
+  std::fflush(stdout);  // in order with the lines before it on a shared terminal
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  DrawStatus();
+}
+
 void Console::Status(std::string_view text) {
   if (!live_)
     return;

@@ -17,6 +17,9 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   void Print(std::string_view line);
+  /// A line on standard error, also in a quiet run: what went wrong beside
+  /// the specified lines, which stay as they are.
+  void Error(std::string_view line);
   /// Replaces the status line (cut to the terminal's width).
   void Status(std::string_view text);
   void ClearStatus();

@@ -351,7 +351,12 @@ void FileNames(DocumentWriter& w) {
   w.Paragraph({Plain("Each TIFF file is named by "), Bold("--filename-mask"),
                Plain(": the mask is taken in lower case, then every placeholder below is "
                      "replaced, in this order and without regard to case. An empty mask is "
-                     "%filename%.%ext%. Existing files of that name are overwritten.")});
+                     "%filename%.%ext%. Existing files of that name are overwritten, but a "
+                     "job never writes over a file of its own input, a Photo CD file, or a "
+                     "file it has written itself (two files given one name): the file whose "
+                     "name that would be fails instead, and so does a name that leaves the "
+                     "output folder. A symbolic link standing at a name is replaced, never "
+                     "written through.")});
   for (const PlaceholderDoc& p : PlaceholderDocs())
     w.Item({Bold(std::string(p.name))}, {Plain(std::string(p.meaning))});
   w.Paragraph({Plain("The date placeholders read the clock when the file is named.")});
@@ -384,28 +389,33 @@ void ExitStatuses(DocumentWriter& w) {
   w.Section("EXIT STATUS");
 
   struct Status {
-    int code;
+    std::string code;
     std::string_view meaning;
   };
 
   const Status statuses[] = {
-      {kExitOk,
+      {std::to_string(kExitOk),
        "Every file found was converted, or help or the version was printed, or the "
        "window mode ended."},
-      {kExitError,
+      {std::to_string(kExitError),
        "A line beginning \"Error: \" was printed: a missing value, an unreadable "
        "profile, or a setting or folder that the job's checks refused. Nothing "
        "was converted. Also when -T was given a folder that does not exist, or "
        "could not save its pictures there."},
-      {kExitIncomplete,
+      {std::to_string(kExitIncomplete),
        "The job found no file to convert, or converted fewer files than it "
-       "found."},
-      {kExitAlreadyRunning,
+       "found. Each file that failed is named on standard error with the reason, "
+       "one line each, also with -q."},
+      {std::to_string(kExitAlreadyRunning),
        "Another copy of this version is running; one line on standard "
        "error says so."},
+      {"128+N",
+       "Signal N (SIGHUP 129, SIGINT 130, SIGTERM 143) ended the job after the file in "
+       "hand: the converted files are complete, nothing half-made or temporary is left, "
+       "and one line on standard error says so."},
   };
   for (const Status& status : statuses)
-    w.Item({Bold(std::to_string(status.code))}, {Plain(std::string(status.meaning))});
+    w.Item({Bold(status.code)}, {Plain(std::string(status.meaning))});
 }
 
 void Environment(DocumentWriter& w) {

@@ -6,6 +6,7 @@
 #include "engine/naming.h"
 #include "engine/output_depth.h"
 #include "engine/pipeline.h"
+#include "engine/run_files.h"
 #include "engine/save.h"
 #include "engine/watermark.h"
 #include "platform/files.h"
@@ -96,14 +97,22 @@ bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
   if (!output)
     return false;
   job.output_path = *output;
-  // Outputs of earlier runs are replaced without asking, but a Photo CD file
-  // standing at the output name is an original: a mask such as
-  // "%filename%.pcd" or "other.pcd" must never turn it into a TIFF. A link
-  // standing there is replaced itself, so the file it points to is safe.
-  if (NamesTheSameFile(job.output_path, input)) {
-    *err = "the output name " + job.output_path + " is the input file itself";
+  // A mask can name an input of the job ("other.pcd") or give several files
+  // one name ("%width%.%ext%", or a.pcd beside a.PCD): each would destroy an
+  // original or a result of this very run.
+  if (env.run_files) {
+    if (std::optional<std::string> refusal = env.run_files->Refusal(job.output_path)) {
+      *err = std::move(*refusal);
+      return false;
+    }
+  } else if (NamesTheSameFile(job.output_path, input)) {
+    *err = "the output name " + job.output_path + " would overwrite the input file " + input;
     return false;
   }
+  // Outputs of earlier runs are replaced without asking, but a Photo CD file
+  // standing at the output name is an original of some job: it is never
+  // turned into a TIFF. A link standing there is replaced itself, so the
+  // file it points to is safe.
   if (!IsSymbolicLink(job.output_path) && IsImagePac(job.output_path)) {
     *err = "the output name " + job.output_path + " is a Photo CD file, which is never replaced";
     return false;

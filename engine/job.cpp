@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 std::int32_t NewRandomNumber() {
   static thread_local std::mt19937 generator{std::random_device{}()};
@@ -40,6 +41,7 @@ void ProgressBlock::Reset() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     fields_ = {};
+    failures_.clear();
   }
   paused_.store(false);
   running_.store(true);
@@ -60,6 +62,16 @@ void ProgressBlock::CountItem() {
 void ProgressBlock::AddResults(int count) {
   std::lock_guard<std::mutex> lock(mutex_);
   fields_.result_count += count;
+}
+
+void ProgressBlock::AddFailure(FileFailure failure) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  failures_.push_back(std::move(failure));
+}
+
+std::vector<FileFailure> ProgressBlock::Failures() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return failures_;
 }
 
 ProgressBlock::Snapshot ProgressBlock::Read() const {

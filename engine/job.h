@@ -67,6 +67,13 @@ class JobList {
   std::unordered_set<std::string> paths_;
 };
 
+/// A file of a run that was not converted, and why.
+struct FileFailure {
+  std::string path;    // the input file
+  std::string reason;  // "cannot write /out/a.tiff: No space left on device"
+  friend bool operator==(const FileFailure&, const FileFailure&) = default;
+};
+
 /// The one channel between a worker or import thread and its starter. Every
 /// field but the running and pause flags is read and written under the job
 /// mutex. The two flags are lock-free atomics, so a signal handler may clear
@@ -87,7 +94,11 @@ class ProgressBlock {
   /// Import threads count items as they go.
   void CountItem();
   void AddResults(int count);
+  /// Worker: a file failed; the list grows in list order.
+  void AddFailure(FileFailure failure);
   Snapshot Read() const;
+  /// Every failure of the run so far.
+  std::vector<FileFailure> Failures() const;
 
   void Stop() { running_.store(false); }
 
@@ -106,6 +117,7 @@ class ProgressBlock {
 
   mutable std::mutex mutex_;
   Snapshot fields_;
+  std::vector<FileFailure> failures_;
   std::atomic<bool> running_{false};
   std::atomic<bool> paused_{false};
 };

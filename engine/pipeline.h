@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "settings/settings.h"
 
+class RunFiles;
 class WatermarkFont;
 
 /// The exit status by which the project's own converter says it could not
@@ -28,8 +29,14 @@ struct EngineEnv {
   std::string converter;                        // argv[0] of the external Photo CD converter
   std::string temp_folder;                      // the run's private folder, ending in '/'
   std::function<void(std::string_view)> print;  // debug lines, when the starter wants them
-  const WatermarkFont* font = nullptr;          // loaded by the starter for text watermarks
-  const ProgressBlock* progress = nullptr;      // the run's pause flag; null outside a run
+  /// Told of each file that fails, on the worker thread, when the starter
+  /// wants to show it at once; the run's failure list has them all anyway.
+  std::function<void(const FileFailure&)> report_failure;
+  const WatermarkFont* font = nullptr;      // loaded by the starter for text watermarks
+  const ProgressBlock* progress = nullptr;  // the run's pause flag; null outside a run
+  /// The inputs and outputs of the run, never written over; outside a run
+  /// only the file's own input is guarded.
+  const RunFiles* run_files = nullptr;
   /// The converter's kConverterCouldNotWork fails the file instead of
   /// stepping down a level (IsOwnConverter).
   bool converter_tells_failures = false;
@@ -78,6 +85,7 @@ Resolution ReadResolution(FIBITMAP* dib);
 
 /// Converts job.current_input_path into the output file, with every edit.
 /// True exactly when the save succeeded; job.output_path then names the file.
+/// A name that env.run_files refuses fails the file before anything is written.
 /// Otherwise the reason is in `err` when given, and nothing of the file is
 /// left behind.
 bool ConvertOneFile(JobState& job, const Settings& s, EngineEnv& env, std::string* err = nullptr);
@@ -88,7 +96,8 @@ bool ConvertDecodedFile(JobState& job, const Settings& s, EngineEnv& env,
                         const LevelLoopResult& decoded, std::string* err = nullptr);
 
 /// Converts every entry of `list` while the running flag is set, publishing
-/// progress and adding each converted file to the result count. Prints debug
+/// progress, adding each converted file to the result count and each failed
+/// one, with its reason, to the failure list (and env.report_failure). Prints debug
 /// lines exactly when `env.print` is set. Waits while the block is paused,
 /// between files and between converter runs. Start it through WorkerRun
 /// (engine/worker_run.h), which owns the thread.

@@ -3,6 +3,7 @@
 
 #include "engine/decode_ahead.h"
 #include "engine/pipeline.h"
+#include "engine/run_files.h"
 #include "engine/signature.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -43,6 +44,8 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
   // The starter decides about debug lines: it hands over a printer or not.
   const bool debug = static_cast<bool>(env.print);
   env.progress = &progress;
+  RunFiles run_files(list);
+  env.run_files = &run_files;
   std::optional<DecodeAhead> ahead;
   if (env.converter_runs > 1 && list.size() > 1)
     ahead.emplace(list, env, env.converter_runs);
@@ -62,14 +65,20 @@ void RunWorker(JobState& job, const JobList& list, const Settings& s, ProgressBl
       env.print("File Format: " + SignatureName(entry.path));
     }
     const std::int64_t t0 = env.clock->MonotonicMs();
-    const bool saved = ahead ? ConvertDecodedFile(job, s, env, ahead->WaitFor(index - 1))
-                             : ConvertOneFile(job, s, env);
+    std::string reason;
+    const bool saved = ahead ? ConvertDecodedFile(job, s, env, ahead->WaitFor(index - 1), &reason)
+                             : ConvertOneFile(job, s, env, &reason);
     if (!saved) {
       if (debug)
         env.print("[ERROR] Unable to convert the file!");
+      FileFailure failure{entry.path, reason.empty() ? "it could not be converted" : reason};
+      if (env.report_failure)
+        env.report_failure(failure);
+      progress.AddFailure(std::move(failure));
       previous_duration = 0;
       continue;
     }
+    run_files.Wrote(job.output_path, entry.path);
     if (debug)
       env.print("[OK] Saving As: " + job.output_path);
     previous_duration = std::max<std::int64_t>(1000, env.clock->MonotonicMs() - t0);

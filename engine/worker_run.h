@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/job.h"
 #include "engine/pipeline.h"
@@ -44,6 +45,10 @@ class WorkerRun {
 
   /// A copy of the progress fields; the result count grows with each file done.
   ProgressBlock::Snapshot Progress() const { return progress_.Read(); }
+
+  /// The files of a conversion run that failed so far, each with its reason,
+  /// in list order; complete once the thread has ended.
+  std::vector<FileFailure> Failures() const { return progress_.Failures(); }
 
   /// Holds the worker at its next file or converter run until resumed.
   void SetPaused(bool paused) { progress_.SetPaused(paused); }

@@ -31,6 +31,9 @@ class PreferencesPage : public wxScrolledWindow {
   /// A plain page, or with `scroll_inner` one that scrolls vertically in
   /// 10-pixel steps over content of that size, without a border.
   explicit PreferencesPage(wxWindow* parent, std::optional<wxSize> scroll_inner = {});
+  /// Destroys the windows before the controls that point at them, so no
+  /// late event (a focus lost on the way out) reaches a control that is gone.
+  ~PreferencesPage() override { DestroyChildren(); }
 
   virtual void Fill(const Settings& s) { controls_.Fill(s); }
 

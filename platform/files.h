@@ -13,6 +13,18 @@ bool IsFolder(const std::string& path);
 /// Whether `path` itself is a symbolic link (it is not followed).
 bool IsSymbolicLink(const std::string& path);
 
+/// What tells one file from another whatever its names: two paths name the
+/// same file exactly when both give the same identity.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// The identity of what stands at `path`: the file a symbolic link leads to
+/// when `follow_links`, else the link itself. Nothing when nothing is there.
+std::optional<FileIdentity> IdentityOf(const std::string& path, bool follow_links);
+
 /// Whether this process may use `path` as `mode` asks (R_OK, W_OK, X_OK, as access(2)).
 bool CanAccess(const std::string& path, int mode);
 

@@ -36,6 +36,14 @@ bool IsSymbolicLink(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& path, bool follow_links) {
+  struct stat st {};
+
+  if (path.empty() || (follow_links ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0)
+    return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool CanAccess(const std::string& path, int mode) {
   return access(path.c_str(), mode) == 0;
 }

@@ -16,7 +16,8 @@ struct ProcessResult {
 };
 
 /// Runs an argument vector directly (never through a shell), with standard
-/// input and output on /dev/null, and waits for it to end.
+/// input and output on /dev/null, in a process group of its own (a
+/// terminal's Ctrl+C does not reach it), and waits for it to end.
 /// Run may be called from several threads at once.
 class ProcessRunner {
  public:

@@ -42,13 +42,47 @@ class SpawnActions {
   bool ok_ = false;
 };
 
+// Owns the attributes so they are destroyed on every path.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() { ok_ = posix_spawnattr_init(&attributes_) == 0; }
+
+  ~SpawnAttributes() {
+    if (ok_)
+      posix_spawnattr_destroy(&attributes_);
+  }
+
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+  // A process group of its own keeps a terminal's Ctrl+C away from the
+  // child: the program decides when its children end, and a converter cut
+  // short would make the level loop step down to a smaller picture. No
+  // signal the spawning thread blocks stays blocked in the child.
+  bool OwnGroupNothingBlocked() {
+    sigset_t none;
+    sigemptyset(&none);
+    return ok_ && posix_spawnattr_setpgroup(&attributes_, 0) == 0
+           && posix_spawnattr_setsigmask(&attributes_, &none) == 0
+           && posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK)
+                  == 0;
+  }
+
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  bool ok_ = false;
+};
+
 }  // namespace
 
 pid_t Spawn(const std::vector<std::string>& argv) {
   if (argv.empty())
     return -1;
   SpawnActions actions;
-  if (!actions.RedirectToNull())
+  SpawnAttributes attributes;
+  if (!actions.RedirectToNull() || !attributes.OwnGroupNothingBlocked())
     return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -56,7 +90,7 @@ pid_t Spawn(const std::vector<std::string>& argv) {
     args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0)
+  if (posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ) != 0)
     return -1;
   return pid;
 }

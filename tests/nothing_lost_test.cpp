@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +48,56 @@ TEST(FullDisk, AFailedSaveLeavesNothingAndKeepsTheEarlierResult) {
   EXPECT_EQ(Lines{"a.tiff"}, Tree(box.Path("out")));
   EXPECT_EQ("an earlier result", Slurp(box.Path("out/a.tiff")));
   EXPECT_EQ(0, CountEntries(box.tmp()));
+  EXPECT_NE(std::string::npos, r.err.find("in/a.pcd: cannot write")) << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("in/b.pcd: cannot write")) << r.err;
+}
+
+TEST(FailureLines, EachFailedFileIsNamedOnStderrWithItsReasonAlsoWhenQuiet) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  box.Write("junk.pcd", std::string(4096, 'j'));
+  box.MakeFolders("bin");
+  // Only the project's own converter may say it could not work at all.
+  fs::create_symlink(MARLENTA_FAKE_CONVERTER, box.Path("bin/marlenta-pcd"));
+
+  struct Case {
+    const char* what;
+    Lines args;
+    EnvChanges env;
+    long file_size_limit;
+    const char* reason;
+  };
+
+  const Case cases[] = {
+      {"nothing decodes",
+       {"-i", "junk.pcd"},
+       {{"FAKE_LEVELS", ""}},
+       0,
+       "no level of the file could be decoded"},
+      {"converter could not work",
+       {"-i", "a.pcd"},
+       {{"MARLENTA_CONVERTER", box.Path("bin/marlenta-pcd")}, {"FAKE_EXIT_6", "3"}},
+       0,
+       "the converter could not read the file or write its picture"},
+      {"save failed", {"-i", "a.pcd"}, {}, 100'000, "File too large"},
+      {"name outside", {"-i", "a.pcd", "--filename-mask=../%filename%"}, {}, 0, "outside"},
+      {"the input itself", {"-i", "a.pcd", "--filename-mask=%filename%.pcd"}, {}, 0, "input"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines args = c.args;
+    args.insert(args.begin(), "-q");
+    EnvChanges env = c.env;
+    env.emplace("FAKE_LEVELS", "3");
+    const ConsoleResult r = box.Run(args, env, c.file_size_limit);
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
+    const std::string file = c.args[1];
+    const std::string prefix = "marlenta: cannot convert " + file + ": ";
+    EXPECT_EQ(0u, r.err.find(prefix)) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.reason)) << r.err;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+  }
 }
 
 // A small file system that fills up half-way through the job.
@@ -141,6 +192,54 @@ TEST(Masks, ANameOutsideTheOutputFolderFailsTheFile) {
               {{"FAKE_LEVELS", "3"}});
   EXPECT_EQ(0, r.status);
   EXPECT_TRUE(fs::exists(box.Path("deep/o2/in.tiff")));
+}
+
+TEST(OwnFiles, AJobNeverWritesOverItsInputsOrItsOwnResults) {
+  struct Case {
+    const char* what;
+    Lines inputs;
+    std::string mask;
+    int converted;
+  };
+
+  const Case cases[] = {
+      {"two spellings of one name", {"a.PCD", "a.pcd"}, "", 1},
+      {"one name for every file", {"r1.pcd", "r2.pcd", "r3.pcd"}, "%width%.%ext%", 1},
+      {"a name that is an input", {"a.pcd", "other.pcd"}, "other.pcd", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsoleSandbox box;
+    for (const std::string& input : c.inputs)
+      box.PhotoCd("in/" + input);
+    const std::string original = Slurp(box.Path("in/" + c.inputs.back()));
+    Lines args = {"-i", "in"};
+    if (!c.mask.empty())
+      args.push_back("--filename-mask=" + c.mask);
+    const std::string summary = c.converted == 0 ? "Conversion stopped"
+                                                 : "Files converted: " + std::to_string(c.converted)
+                                                       + " of " + std::to_string(c.inputs.size());
+    ConsoleResult r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(summary, r.lines.back());
+    const int failed = static_cast<int>(c.inputs.size()) - c.converted;
+    EXPECT_EQ(failed, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.converted ? "already written" : "input file"));
+    EXPECT_EQ(original, Slurp(box.Path("in/" + c.inputs.back())));
+    EXPECT_EQ(c.inputs.size() + c.converted, Tree(box.Path("in")).size());
+    for (const std::string& name : Tree(box.Path("in"))) {
+      if (name.ends_with(".tiff")) {
+        EXPECT_EQ((SavedPicture{768, 512, 24}), ReadSaved(box.Path("in/" + name))) << name;
+      }
+    }
+
+    // What an earlier run wrote is replaced as always.
+    if (c.converted > 0) {
+      r = box.Run(args, {{"FAKE_LEVELS", "3"}});
+      EXPECT_EQ(summary, r.lines.back());
+      EXPECT_EQ(failed, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+  }
 }
 
 TEST(Originals, NoPhotoCdFileOrLinkedFileIsEverWrittenOver) {

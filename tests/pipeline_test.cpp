@@ -331,6 +331,47 @@ TEST_F(WorkerTest, TimestampsCopyTheInputsTimeOrReadTheCustomOneAsWallClock) {
   EXPECT_EQ(1200000000 - 3 * 3600, ModificationTime(out_.Path("f1.tiff")).value_or(0));
 }
 
+// The converter says it could not work on f2 alone.
+class FailingOneRunner : public ProcessRunner {
+ public:
+  explicit FailingOneRunner(FakeProcessRunner& inner) : inner_(inner) {}
+
+  ProcessResult Run(const std::vector<std::string>& argv) override {
+    if (argv[6].find("f2.pcd") != std::string::npos)
+      return {true, kConverterCouldNotWork, 0};
+    return inner_.Run(argv);
+  }
+
+ private:
+  FakeProcessRunner& inner_;
+};
+
+TEST_F(WorkerTest, EachFailedFileIsListedWithItsReasonAlsoWithRunsAhead) {
+  AddFiles(3);
+  converter_.levels[3] = FakeProcessRunner::Writes();
+  FailingOneRunner runner(converter_);
+  env_.runner = &runner;
+  env_.converter_tells_failures = true;
+  // f3's name is taken by a folder, so its save fails.
+  std::filesystem::create_directory(out_.Path("f3.tiff"));
+  for (const int runs : {1, 2}) {
+    SCOPED_TRACE(runs);
+    env_.converter_runs = runs;
+    std::vector<FileFailure> told;
+    env_.report_failure = [&](const FileFailure& failure) {
+      told.push_back(failure);
+    };
+    EXPECT_EQ(1, RunAll());
+    const std::vector<FileFailure> failures = run_.Failures();
+    ASSERT_EQ(2u, failures.size());
+    EXPECT_EQ(told, failures);
+    EXPECT_EQ(out_.Path("f2.pcd"), failures[0].path);
+    EXPECT_NE(std::string::npos, failures[0].reason.find("converter could not"));
+    EXPECT_EQ(out_.Path("f3.pcd"), failures[1].path);
+    EXPECT_NE(std::string::npos, failures[1].reason.find(out_.Path("f3.tiff")));
+  }
+}
+
 TEST_F(WorkerTest, KeptSubfoldersAreCreatedLevelByLevel) {
   AddFiles(1);
   list_.Clear();

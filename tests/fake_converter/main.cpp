@@ -7,6 +7,9 @@
 //   FAKE_EMPTY_<n>   "1": write an empty file instead of a picture
 //   FAKE_LOG         file to which each call's level is appended
 //   FAKE_DELAY_MS    milliseconds each call takes before it does anything
+//   FAKE_PIDS        file to which each call's process id is appended first
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +53,12 @@ int main(int argc, char** argv) {
   if (open == std::string::npos || output.empty())
     return 2;
   const int level = std::atoi(input.c_str() + open + 1);
+  if (const std::string pids = Env("FAKE_PIDS"); !pids.empty()) {
+    if (FILE* f = std::fopen(pids.c_str(), "a")) {
+      std::fprintf(f, "%d\n", static_cast<int>(getpid()));
+      std::fclose(f);
+    }
+  }
   if (const int delay = std::atoi(Env("FAKE_DELAY_MS", "0").c_str()); delay > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (const std::string log = Env("FAKE_LOG"); !log.empty()) {

@@ -69,7 +69,7 @@ std::string SamplePath(const std::string& name) {
 }
 
 pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChanges& env,
-                            int stdin_fd, long file_size_limit) const {
+                            int stdin_fd, long file_size_limit, bool own_group) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -117,6 +117,8 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(cwd_.c_str()) != 0)
       _exit(127);
+    if (own_group)
+      setpgid(0, 0);
     if (file_size_limit > 0) {
       const struct rlimit limit = {static_cast<rlim_t>(file_size_limit),
                                    static_cast<rlim_t>(file_size_limit)};
@@ -130,7 +132,14 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  // Both sides set the group, so it exists before either goes on.
+  if (own_group && pid > 0)
+    setpgid(pid, pid);
   return pid;
+}
+
+pid_t ConsoleSandbox::StartJob(const std::vector<std::string>& args, const EnvChanges& env) const {
+  return Start(args, env, -1, 0, true);
 }
 
 pid_t ConsoleSandbox::StartWindow(const std::vector<std::string>& args,

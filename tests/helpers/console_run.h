@@ -63,6 +63,11 @@ class ConsoleSandbox {
   ConsoleResult RunAtTerminal(const std::vector<std::string>& args, const std::string& prompt,
                               const std::string& keys, const EnvChanges& env = {}) const;
 
+  /// Starts a console run and returns at once, in a process group of its
+  /// own as a shell starts a foreground job, so kill(-pid, SIGINT) reaches
+  /// the group as a terminal's Ctrl+C does; collect it with Finish.
+  pid_t StartJob(const std::vector<std::string>& args, const EnvChanges& env = {}) const;
+
   /// Starts the executable on the display the tests run on (the window
   /// mode) and returns at once; end it, then collect it with Finish.
   pid_t StartWindow(const std::vector<std::string>& args = {}, const EnvChanges& env = {}) const;
@@ -77,7 +82,7 @@ class ConsoleSandbox {
  private:
   // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
   pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd,
-              long file_size_limit = 0) const;
+              long file_size_limit = 0, bool own_group = false) const;
 
   ScratchFolder root_;
   std::string cwd_, tmp_, runtime_;
