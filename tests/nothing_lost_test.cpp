@@ -150,6 +150,16 @@ TEST(FullTemporaryFolder, FailsTheFileInsteadOfShrinkingIt) {
   EXPECT_EQ(0, CountEntries(box.tmp()));
 }
 
+TEST(FullTemporaryFolder, OneThatCannotBeMadeIsNamedWithItsReason) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "a.pcd"}, {{"TMPDIR", "/nonexistent"}, {"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(Lines{"Error: Unable to create a temporary folder"}, r.lines);
+  EXPECT_EQ("marlenta: cannot make a folder in /nonexistent/: No such file or directory\n", r.err);
+}
+
 TEST(KilledRuns, TheNextRunRemovesTheFolderTheyLeft) {
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
