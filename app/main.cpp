@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "cli/command_line.h"
 #include "platform/instance_lock.h"
+#include "platform/stop_signals.h"
 
 #ifdef MARLENTA_HAVE_GUI
 #include "gui/window_mode.h"
@@ -12,6 +13,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  // Under `ulimit -f` a TIFF or a converter's picture too large for the
+  // limit would kill its writer; the converter's death would read as a
+  // missing level and shrink the picture. A failed write fails the file.
+  LetOversizedWritesFail();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string title = ProgramTitle();
   InstanceLock lock(title);

@@ -92,12 +92,12 @@ std::string FailureLine(const FileFailure& failure) {
 }
 
 // Returns the number of files converted, or nothing when the run could not
-// start.
+// start (its temporary folder could not be made: the reason is in `err`).
 std::optional<int> Convert(const Settings& s, JobState& job, const JobList& list, Console& console,
                            const EngineEnv& env, std::shared_ptr<const WatermarkFont> font,
-                           StopSignals& signals) {
+                           StopSignals& signals, std::string* err) {
   WorkerRun run;
-  if (!run.StartConversion(job, list, s, env, std::move(font)))
+  if (!run.StartConversion(job, list, s, env, std::move(font), err))
     return std::nullopt;
   const StopOnSignal stop(signals, run);
   TimeLeft time_left;
@@ -187,10 +187,14 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
   env.report_failure = [&console](const FileFailure& failure) {
     console.Error(FailureLine(failure));
   };
+  std::string temp_error;
   const std::optional<int> converted =
-      Convert(s, job, list, console, env, std::move(font), signals);
+      Convert(s, job, list, console, env, std::move(font), signals, &temp_error);
   if (!converted) {
+    // The line says what failed; stderr says where and why (a TMPDIR that
+    // does not exist, a full or read-only file system).
     console.Print("Error: Unable to create a temporary folder");
+    console.Error(ProgramFileName() + ": " + temp_error);
     return kExitError;
   }
   if (const int signal = signals.received())

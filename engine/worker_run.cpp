@@ -35,7 +35,8 @@ void WorkerRun::Start(std::function<void(ProgressBlock&)> work) {
 }
 
 bool WorkerRun::StartConversion(JobState& job, const JobList& list, const Settings& s,
-                                EngineEnv env, std::shared_ptr<const WatermarkFont> font) {
+                                EngineEnv env, std::shared_ptr<const WatermarkFont> font,
+                                std::string* err) {
   Wait();
   // Every temporary picture of the run lives here and goes with it, also
   // after a failed file; nothing is ever made in the user's folders. A run
@@ -43,6 +44,8 @@ bool WorkerRun::StartConversion(JobState& job, const JobList& list, const Settin
   RemoveAbandonedTempDirs();
   temp_.emplace();
   if (!temp_->ok()) {
+    if (err)
+      *err = temp_->error();
     temp_.reset();
     return false;
   }

@@ -36,9 +36,10 @@ class WorkerRun {
   /// folder that goes when the run has ended (Wait, or the owner going).
   /// `font` is the text watermark font the starter loaded, or null. `job`,
   /// `list` and `s` must stay as they are until the run has ended. False,
-  /// with nothing started, when the temporary folder cannot be made.
+  /// with nothing started and the reason in `err` when given, when the
+  /// temporary folder cannot be made.
   bool StartConversion(JobState& job, const JobList& list, const Settings& s, EngineEnv env,
-                       std::shared_ptr<const WatermarkFont> font);
+                       std::shared_ptr<const WatermarkFont> font, std::string* err = nullptr);
 
   /// True once the thread has ended; the result count is final from then on.
   bool finished() const;

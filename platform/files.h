@@ -73,9 +73,14 @@ class ScopedTempDir {
   /// The folder with a trailing '/', or "" when it could not be made.
   const std::string& path() const { return path_; }
 
+  /// Why the folder could not be made, with the folder it was to go in; ""
+  /// when it was made.
+  const std::string& error() const { return error_; }
+
  private:
   void Remove();
   std::string path_;
+  std::string error_;
 };
 
 /// Removes, with everything in them, the folders a ScopedTempDir of a process

@@ -163,13 +163,17 @@ ScopedTempDir::ScopedTempDir() {
       TempFolderBase() + std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX";
   if (mkdtemp(pattern.data()))
     path_ = pattern + "/";
+  else
+    error_ = "cannot make a folder in " + TempFolderBase() + ": "
+             + std::system_category().message(errno);
 }
 
 ScopedTempDir::~ScopedTempDir() {
   Remove();
 }
 
-ScopedTempDir::ScopedTempDir(ScopedTempDir&& other) noexcept : path_(std::move(other.path_)) {
+ScopedTempDir::ScopedTempDir(ScopedTempDir&& other) noexcept
+    : path_(std::move(other.path_)), error_(std::move(other.error_)) {
   other.path_.clear();
 }
 
@@ -177,6 +181,7 @@ ScopedTempDir& ScopedTempDir::operator=(ScopedTempDir&& other) noexcept {
   if (this != &other) {
     Remove();
     path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
     other.path_.clear();
   }
   return *this;

@@ -27,5 +27,11 @@ class StopSignals {
   void Detach();
 };
 
+/// Makes a write past the file size limit (`ulimit -f`) fail with EFBIG,
+/// in this process and in the children it starts, instead of killing the
+/// writer with SIGXFSZ: a save then fails with its reason, and a converter
+/// says it could not write instead of vanishing like a missing level.
+void LetOversizedWritesFail();
+
 /// "SIGINT", "SIGTERM", "SIGHUP"; "signal N" for others.
 std::string SignalName(int signal);

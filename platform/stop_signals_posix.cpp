@@ -67,6 +67,11 @@ void StopSignals::Detach() {
   target.store(nullptr);
 }
 
+void LetOversizedWritesFail() {
+  // An ignored signal stays ignored across exec, so the converters inherit it.
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 std::string SignalName(int signal) {
   switch (signal) {
     case SIGINT:

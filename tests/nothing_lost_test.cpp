@@ -103,8 +103,8 @@ TEST(FailureLines, EachFailedFileIsNamedOnStderrWithItsReasonAlsoWhenQuiet) {
 // A small file system that fills up half-way through the job.
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& folder) : folder_(folder) {
-    mounted_ = geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=3m") == 0;
+  explicit SmallDisk(const std::string& folder, const char* size = "size=3m") : folder_(folder) {
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, size) == 0;
   }
 
   ~SmallDisk() {
@@ -148,6 +148,31 @@ TEST(FullTemporaryFolder, FailsTheFileInsteadOfShrinkingIt) {
   EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
   EXPECT_FALSE(fs::exists(box.Path("a.tiff")));
   EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+TEST(FullTemporaryFolder, ARealOneFailsTheFileInsteadOfShrinkingIt) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const SmallDisk disk(box.tmp(), "size=400k");
+  if (!disk.mounted())
+    GTEST_SKIP() << "mounting a small file system needs root";
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "a.pcd"}, {{"MARLENTA_CONVERTER", MARLENTA_PCD_EXE}});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
+  EXPECT_NE(std::string::npos, r.err.find("converter could not")) << r.err;
+  EXPECT_FALSE(fs::exists(box.Path("a.tiff")));
+  EXPECT_EQ(0, CountEntries(box.tmp()));
+}
+
+TEST(FullTemporaryFolder, OneThatCannotBeMadeIsNamedWithItsReason) {
+  ConsoleSandbox box;
+  box.PhotoCd("a.pcd");
+  const ConsoleResult r =
+      box.Run({"-q", "-i", "a.pcd"}, {{"TMPDIR", "/nonexistent"}, {"FAKE_LEVELS", "3"}});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(Lines{"Error: Unable to create a temporary folder"}, r.lines);
+  EXPECT_EQ("marlenta: cannot make a folder in /nonexistent/: No such file or directory\n", r.err);
 }
 
 TEST(KilledRuns, TheNextRunRemovesTheFolderTheyLeft) {

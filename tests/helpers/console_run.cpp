@@ -122,7 +122,6 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
     if (file_size_limit > 0) {
       const struct rlimit limit = {static_cast<rlim_t>(file_size_limit),
                                    static_cast<rlim_t>(file_size_limit)};
-      signal(SIGXFSZ, SIG_IGN);
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         _exit(127);
     }

@@ -51,9 +51,9 @@ class ConsoleSandbox {
 
   /// Runs the executable with `args` and `env` applied on top of the
   /// sandbox's own environment; MARLENTA_CONVERTER is the fake converter
-  /// unless `env` says otherwise. A `file_size_limit` above 0 makes every
-  /// write beyond that many bytes fail (RLIMIT_FSIZE with SIGXFSZ ignored,
-  /// passed on to the converter), the way a full disk makes them fail.
+  /// unless `env` says otherwise. A `file_size_limit` above 0 sets
+  /// RLIMIT_FSIZE as `ulimit -f` does (passed on to the converter), so
+  /// every write beyond that many bytes fails, as on a full disk.
   ConsoleResult Run(const std::vector<std::string>& args, const EnvChanges& env = {},
                     long file_size_limit = 0) const;
 
