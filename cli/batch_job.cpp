@@ -155,7 +155,7 @@ int RunConsoleJob(const Settings& s, JobState& job, JobList& list, Console& cons
       console.Print(line);
     };
 
-  // From here on SIGINT, SIGTERM and SIGHUP end the job after the file in
+  // From here on SIGINT, SIGTERM, SIGHUP and SIGPIPE end the job after the file in
   // hand, so its temporary folder goes and no output is left half-made.
   StopSignals signals;
   status(Text("General", "Preparing"));

@@ -13,7 +13,7 @@
 ///
 /// `env` supplies the converter, the process runner and the clock; the job
 /// makes its own private temporary folder. Each file that fails is named on
-/// stderr with its reason, also when `quiet`. SIGINT, SIGTERM and SIGHUP end
+/// stderr with its reason, also when `quiet`. SIGINT, SIGTERM, SIGHUP and SIGPIPE end
 /// the job after the file in hand. Returns the exit status: 0 when every
 /// imported file was converted, 1 after an "Error: " line, 2 when no file was
 /// imported or fewer were converted than imported, 128 + the signal's number

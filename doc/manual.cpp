@@ -410,7 +410,8 @@ void ExitStatuses(DocumentWriter& w) {
        "Another copy of this version is running; one line on standard "
        "error says so."},
       {"128+N",
-       "Signal N (SIGHUP 129, SIGINT 130, SIGTERM 143) ended the job after the file in "
+       "Signal N (SIGHUP 129, SIGINT 130, SIGPIPE 141, SIGTERM 143) ended the job after the file "
+       "in "
        "hand: the converted files are complete, nothing half-made or temporary is left, "
        "and one line on standard error says so."},
   };

@@ -2,8 +2,9 @@
 
 #include <string>
 
-/// While it lives, SIGINT, SIGTERM and SIGHUP no longer end the process at
-/// once: the first of them is recorded and the attached stop is called, so a
+/// While it lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (a reader of its
+/// output gone, as with `| head`) no longer end the process at once: the
+/// first of them is recorded and the attached stop is called, so a
 /// job can end after the file in hand and clean up. One at a time; the
 /// previous actions come back when it goes.
 class StopSignals {
@@ -33,5 +34,5 @@ class StopSignals {
 /// says it could not write instead of vanishing like a missing level.
 void LetOversizedWritesFail();
 
-/// "SIGINT", "SIGTERM", "SIGHUP"; "signal N" for others.
+/// "SIGINT", "SIGTERM", "SIGHUP", "SIGPIPE"; "signal N" for others.
 std::string SignalName(int signal);

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// A write to a closed pipe fails with EPIPE once SIGPIPE is caught, and the
+// job ends as for the others.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 struct Target {
   StopSignals::Stop stop = nullptr;
@@ -80,6 +82,8 @@ std::string SignalName(int signal) {
       return "SIGTERM";
     case SIGHUP:
       return "SIGHUP";
+    case SIGPIPE:
+      return "SIGPIPE";
     default:
       return "signal " + std::to_string(signal);
   }

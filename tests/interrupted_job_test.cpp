@@ -1,6 +1,7 @@
 // A console job asked to end by a signal, as Ctrl+C at a terminal, a
-// closed terminal or a system going down ask it: it ends after the file in
-// hand and leaves nothing behind but complete outputs.
+// closed terminal, a reader of its output that went away or a system going
+// down ask it: it ends after the file in hand and leaves nothing behind but
+// complete outputs.
 #include <signal.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ TEST(InterruptedJob, EndsAfterTheFileInHandAndLeavesOnlyCompleteOutputs) {
   const Case cases[] = {{SIGINT, "SIGINT", "1"},
                         {SIGTERM, "SIGTERM", "1"},
                         {SIGHUP, "SIGHUP", "1"},
+                        {SIGPIPE, "SIGPIPE", "1"},
                         {SIGINT, "SIGINT", "3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " --jobs=" + c.jobs);
