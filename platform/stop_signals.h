@@ -5,8 +5,9 @@
 /// While it lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (a reader of its
 /// output gone, as with `| head`) no longer end the process at once: the
 /// first of them is recorded and the attached stop is called, so a
-/// job can end after the file in hand and clean up. One at a time; the
-/// previous actions come back when it goes.
+/// job can end after the file in hand and clean up. A signal that was
+/// ignored (nohup) stays ignored. One at a time; the previous actions come
+/// back when it goes.
 class StopSignals {
  public:
   /// Called from the signal handler, on any thread: only lock-free stores

@@ -42,8 +42,13 @@ StopSignals::StopSignals() {
   sigemptyset(&action.sa_mask);
   // Other threads' reads, writes and waits go on rather than fail.
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i)
-    sigaction(kSignals[i], &action, &previous[i]);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], nullptr, &previous[i]);
+    // A signal the starter ignores stays ignored: `nohup marlenta ...` must
+    // outlive its terminal, and a job started with `&` ignores Ctrl+C.
+    if (previous[i].sa_handler != SIG_IGN)
+      sigaction(kSignals[i], &action, nullptr);
+  }
 }
 
 StopSignals::~StopSignals() {

@@ -27,6 +27,28 @@ int Runs(const std::string& pid_log) {
   return runs;
 }
 
+constexpr int kFiles = 6;
+
+// Starts a job over six files whose slow converter runs write level 5 (a
+// run cut short by a signal would make the loop step down to level 3's
+// small picture), and returns once the fourth run has begun: with one run
+// at a time, the second file's level 5, which a signal must not cut short.
+pid_t StartSlowJob(ConsoleSandbox& box, const std::string& jobs, int ignored_signal = 0) {
+  for (int i = 1; i <= kFiles; ++i)
+    box.PhotoCd("in/r" + std::to_string(i) + ".pcd");
+  box.MakeFolders("out");
+  const EnvChanges env = {{"FAKE_LEVELS", "5,3"},
+                          {"FAKE_SIZE_5", "300x200"},
+                          {"FAKE_SIZE_3", "30x20"},
+                          {"FAKE_DELAY_MS", "300"},
+                          {"FAKE_PIDS", box.Path("pids")}};
+  const pid_t pid = box.StartJob({"-i", "in", "-o", "out", "--jobs=" + jobs}, env, ignored_signal);
+  for (int waited_ms = 0; pid > 0 && Runs(box.Path("pids")) < 4 && waited_ms < 60000;
+       waited_ms += 10)
+    usleep(10000);
+  return pid;
+}
+
 TEST(InterruptedJob, EndsAfterTheFileInHandAndLeavesOnlyCompleteOutputs) {
   struct Case {
     int signal;
@@ -42,23 +64,8 @@ TEST(InterruptedJob, EndsAfterTheFileInHandAndLeavesOnlyCompleteOutputs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " --jobs=" + c.jobs);
     ConsoleSandbox box;
-    constexpr int kFiles = 6;
-    for (int i = 1; i <= kFiles; ++i)
-      box.PhotoCd("in/r" + std::to_string(i) + ".pcd");
-    box.MakeFolders("out");
-    // Slow runs that write level 5: a converter cut short by the signal
-    // would make the loop step down to level 3's small picture.
-    const EnvChanges env = {{"FAKE_LEVELS", "5,3"},
-                            {"FAKE_SIZE_5", "300x200"},
-                            {"FAKE_SIZE_3", "30x20"},
-                            {"FAKE_DELAY_MS", "300"},
-                            {"FAKE_PIDS", box.Path("pids")}};
-    const pid_t pid = box.StartJob({"-i", "in", "-o", "out", std::string("--jobs=") + c.jobs}, env);
+    const pid_t pid = StartSlowJob(box, c.jobs);
     ASSERT_GT(pid, 0);
-    // The fourth converter run has begun: with one run at a time, the
-    // second file's level 5, which a signal must not cut short.
-    for (int waited_ms = 0; Runs(box.Path("pids")) < 4 && waited_ms < 60000; waited_ms += 10)
-      usleep(10000);
     // The whole process group, as a terminal sends Ctrl+C.
     ASSERT_EQ(0, kill(-pid, c.signal));
     const ConsoleResult r = box.Finish(pid);
@@ -82,6 +89,16 @@ TEST(InterruptedJob, EndsAfterTheFileInHandAndLeavesOnlyCompleteOutputs) {
     for (int child; pids >> child;)
       EXPECT_TRUE(kill(child, 0) != 0 && errno == ESRCH) << "converter " << child << " outlived";
   }
+}
+
+TEST(InterruptedJob, ASignalIgnoredAtTheStartStaysIgnored) {
+  ConsoleSandbox box;
+  const pid_t pid = StartSlowJob(box, "1", SIGHUP);  // as `nohup` starts it
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(0, kill(-pid, SIGHUP));
+  const ConsoleResult r = box.Finish(pid);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("Files converted: 6 of 6", r.lines.back());
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ std::string SamplePath(const std::string& name) {
 }
 
 pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChanges& env,
-                            int stdin_fd, long file_size_limit, bool own_group) const {
+                            int stdin_fd, long file_size_limit, bool own_group,
+                            int ignored_signal) const {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -119,6 +120,10 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
       _exit(127);
     if (own_group)
       setpgid(0, 0);
+    // What a shell gives its foreground job, whatever the test runner
+    // ignores; `nohup` ignores one.
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+      signal(stop, stop == ignored_signal ? SIG_IGN : SIG_DFL);
     if (file_size_limit > 0) {
       const struct rlimit limit = {static_cast<rlim_t>(file_size_limit),
                                    static_cast<rlim_t>(file_size_limit)};
@@ -137,8 +142,9 @@ pid_t ConsoleSandbox::Start(const std::vector<std::string>& args, const EnvChang
   return pid;
 }
 
-pid_t ConsoleSandbox::StartJob(const std::vector<std::string>& args, const EnvChanges& env) const {
-  return Start(args, env, -1, 0, true);
+pid_t ConsoleSandbox::StartJob(const std::vector<std::string>& args, const EnvChanges& env,
+                               int ignored_signal) const {
+  return Start(args, env, -1, 0, true, ignored_signal);
 }
 
 pid_t ConsoleSandbox::StartWindow(const std::vector<std::string>& args,

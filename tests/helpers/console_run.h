@@ -65,8 +65,10 @@ class ConsoleSandbox {
 
   /// Starts a console run and returns at once, in a process group of its
   /// own as a shell starts a foreground job, so kill(-pid, SIGINT) reaches
-  /// the group as a terminal's Ctrl+C does; collect it with Finish.
-  pid_t StartJob(const std::vector<std::string>& args, const EnvChanges& env = {}) const;
+  /// the group as a terminal's Ctrl+C does; collect it with Finish. An
+  /// `ignored_signal` starts ignored, as `nohup` leaves SIGHUP.
+  pid_t StartJob(const std::vector<std::string>& args, const EnvChanges& env = {},
+                 int ignored_signal = 0) const;
 
   /// Starts the executable on the display the tests run on (the window
   /// mode) and returns at once; end it, then collect it with Finish.
@@ -82,7 +84,7 @@ class ConsoleSandbox {
  private:
   // Starts the executable with `stdin_fd` (or /dev/null for -1) as its input.
   pid_t Start(const std::vector<std::string>& args, const EnvChanges& env, int stdin_fd,
-              long file_size_limit = 0, bool own_group = false) const;
+              long file_size_limit = 0, bool own_group = false, int ignored_signal = 0) const;
 
   ScratchFolder root_;
   std::string cwd_, tmp_, runtime_;
