@@ -1,5 +1,6 @@
 #include "cli/batch_job.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/command_line.h"
@@ -87,8 +88,13 @@ int Import(const JobState& job, JobList& list, Console& console, StopSignals& si
 
 // A failed file is never only a lower count: its name and reason go to
 // stderr at once, also in a quiet run, while stdout keeps its own lines.
+// A line break in a file name (allowed on Linux) shows as '?', so each
+// failure stays one line for whoever reads them line by line.
 std::string FailureLine(const FileFailure& failure) {
-  return ProgramFileName() + ": cannot convert " + failure.path + ": " + failure.reason;
+  std::string line = ProgramFileName() + ": cannot convert " + failure.path + ": " + failure.reason;
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, '?');
+  return line;
 }
 
 // Returns the number of files converted, or nothing when the run could not

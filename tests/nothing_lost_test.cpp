@@ -56,6 +56,7 @@ TEST(FailureLines, EachFailedFileIsNamedOnStderrWithItsReasonAlsoWhenQuiet) {
   ConsoleSandbox box;
   box.PhotoCd("a.pcd");
   box.Write("junk.pcd", std::string(4096, 'j'));
+  box.Write("line\nbreak.pcd", std::string(4096, 'j'));
   box.MakeFolders("bin");
   // Only the project's own converter may say it could not work at all.
   fs::create_symlink(MARLENTA_FAKE_CONVERTER, box.Path("bin/marlenta-pcd"));
@@ -82,6 +83,7 @@ TEST(FailureLines, EachFailedFileIsNamedOnStderrWithItsReasonAlsoWhenQuiet) {
       {"save failed", {"-i", "a.pcd"}, {}, 100'000, "File too large"},
       {"name outside", {"-i", "a.pcd", "--filename-mask=../%filename%"}, {}, 0, "outside"},
       {"the input itself", {"-i", "a.pcd", "--filename-mask=%filename%.pcd"}, {}, 0, "input"},
+      {"a line break in the name", {"-i", "line\nbreak.pcd"}, {{"FAKE_LEVELS", ""}}, 0, "decoded"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,7 +94,8 @@ TEST(FailureLines, EachFailedFileIsNamedOnStderrWithItsReasonAlsoWhenQuiet) {
     const ConsoleResult r = box.Run(args, env, c.file_size_limit);
     EXPECT_EQ(2, r.status);
     EXPECT_EQ(Lines{"Conversion stopped"}, r.lines);
-    const std::string file = c.args[1];
+    std::string file = c.args[1];
+    std::replace(file.begin(), file.end(), '\n', '?');  // one line per file
     const std::string prefix = "marlenta: cannot convert " + file + ": ";
     EXPECT_EQ(0u, r.err.find(prefix)) << r.err;
     EXPECT_NE(std::string::npos, r.err.find(c.reason)) << r.err;
