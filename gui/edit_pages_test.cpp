@@ -248,9 +248,12 @@ TEST_F(EditPagesTest, ColourChooserAddsToTheLiveListAtOnce) {
   EXPECT_EQ(default_list + ",123456", session.settings.font_colors);
   EXPECT_EQ("FFFFFF", session.settings.font_color);
 
-  // The next OK keeps the colour; a cancelled chooser changes nothing.
+  // The next OK keeps the colour; a cancelled chooser changes nothing; a
+  // code that is not six digits long reads as black.
+  session.settings.back_color = "12";
   WithPage<WatermarkPage>(kWatermark, [&](WatermarkPage& page) {
     EXPECT_EQ(10u, page.font_colours()->list()->GetCount());
+    EXPECT_EQ("Black", page.back_colours()->list()->GetStringSelection());
     page.font_colours()->list()->SetSelection(9);
     Click(page.back_colours()->button());  // the chooser list is used up: cancelled
     EXPECT_EQ(9u, page.back_colours()->list()->GetCount());
@@ -259,6 +262,7 @@ TEST_F(EditPagesTest, ColourChooserAddsToTheLiveListAtOnce) {
   EXPECT_EQ(default_list + ",123456", session.settings.font_colors);
   EXPECT_EQ(default_list, session.settings.back_colors);
   EXPECT_EQ("123456", session.settings.font_color);
+  EXPECT_EQ("000000", session.settings.back_color);
 }
 
 TEST_F(EditPagesTest, FontChooserAddsTheFaceAndShowsItsSizeAndStyle) {
