@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 /// A colour of the settings record, one byte per channel.
@@ -15,3 +16,7 @@ struct Rgb {
 /// blue. A text of any other length is black; a pair that does not start
 /// with a hexadecimal digit reads as 0.
 Rgb ColourFromText(std::string_view text);
+
+/// The six upper-case hexadecimal digits of a colour ("FF8000"), as the
+/// settings store it.
+std::string ColourCode(Rgb colour);

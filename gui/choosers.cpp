@@ -1,10 +1,10 @@
 #include "gui/choosers.h"
 
-#include <cstdio>
-
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+
+#include "engine/colour_text.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ std::vector<std::string> ChooseColour(wxWindow* parent, const ChooserRequest& r)
   if (dialog.ShowModal() != wxID_OK)
     return {};
   const wxColour chosen = dialog.GetColourData().GetColour();
-  char code[8];
-  std::snprintf(code, sizeof code, "%02X%02X%02X", chosen.Red(), chosen.Green(), chosen.Blue());
-  return {code};
+  return {ColourCode({chosen.Red(), chosen.Green(), chosen.Blue()})};
 }
 
 }  // namespace

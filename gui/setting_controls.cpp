@@ -1,7 +1,6 @@
 #include "gui/setting_controls.h"
 
 #include <cmath>
-#include <cstdio>
 #include <type_traits>
 
 #include <wx/bmpbuttn.h>
@@ -197,11 +196,9 @@ wxBitmap Swatch(const std::string& code) {
   return swatch;
 }
 
-std::string ColourCode(const std::string& text) {
-  const Rgb rgb = ColourFromText(text);
-  char code[8];
-  std::snprintf(code, sizeof code, "%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
-  return code;
+// A colour text as it is stored: a code of the wrong length reads as black.
+std::string StoredCode(const std::string& text) {
+  return ColourCode(ColourFromText(text));
 }
 
 // A button showing the colour and the colour's code beside it; the button
@@ -219,10 +216,10 @@ class ColourButtonControl : public SettingControl {
     button_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(); });
   }
 
-  void Fill(const Settings& s) override { Show(ColourCode(FieldText(s, row()))); }
+  void Fill(const Settings& s) override { Show(StoredCode(FieldText(s, row()))); }
 
   void Apply(Settings& s) const override {
-    StoreText(s, row(), ColourCode(Utf8(code_->GetValue())));
+    StoreText(s, row(), StoredCode(Utf8(code_->GetValue())));
   }
 
  private:
@@ -232,12 +229,12 @@ class ColourButtonControl : public SettingControl {
   }
 
   void Choose() {
-    const std::string current = ColourCode(Utf8(code_->GetValue()));
+    const std::string current = StoredCode(Utf8(code_->GetValue()));
     const std::vector<std::string> chosen =
         ::Choose(button_, {ChooserRequest::kColour, "", "", current, ""});
-    if (chosen.empty() || ColourCode(chosen.front()) == current)
+    if (chosen.empty() || StoredCode(chosen.front()) == current)
       return;
-    Show(ColourCode(chosen.front()));
+    Show(StoredCode(chosen.front()));
     Changed();
   }
 

@@ -1,7 +1,6 @@
 #include "services/colour_list.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "persist/text_table.h"
 
@@ -34,12 +33,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
-
-std::string ColourCode(Rgb colour) {
-  char code[7];
-  std::snprintf(code, sizeof code, "%02X%02X%02X", colour.red, colour.green, colour.blue);
-  return code;
-}
 
 std::string ColourName(Rgb colour) {
   for (const NamedColour& named : kNamedColours)

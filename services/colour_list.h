@@ -10,9 +10,6 @@
 // Colors`, `Back Colors`) shown as named swatches, which the colour chooser
 // extends at once.
 
-/// The six upper-case hexadecimal digits of a colour ("FF8000").
-std::string ColourCode(Rgb colour);
-
 /// What a list item shows: the colour's name ("White"), or "Color #123456"
 /// for a colour without one.
 std::string ColourName(Rgb colour);
