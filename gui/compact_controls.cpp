@@ -20,11 +20,11 @@ constexpr char kCss[] = R"css(
 }
 #marlenta-compact entry { padding-left: 4px; padding-right: 4px; }
 #marlenta-compact combobox button { padding-left: 4px; padding-right: 4px; }
-#marlenta-compact spinbutton entry { min-width: 0; }
+#marlenta-compact spinbutton entry { min-width: 0; padding-left: 2px; padding-right: 0; }
 #marlenta-compact spinbutton button {
   min-width: 0;
-  padding-left: 1px;
-  padding-right: 1px;
+  padding-left: 0;
+  padding-right: 0;
   -gtk-icon-transform: scale(0.75);
 }
 #marlenta-compact scale { min-height: 0; padding-top: 0; padding-bottom: 0; }
@@ -46,4 +46,15 @@ void UseCompactControls(wxWindow* top) {
   }
   if (auto* widget = static_cast<GtkWidget*>(top->GetHandle()))
     gtk_widget_set_name(widget, kName);
+}
+
+void LetNumberBoxShrink(wxWindow* box) {
+  if (auto* widget = static_cast<GtkWidget*>(box->GetHandle()); widget && GTK_IS_ENTRY(widget))
+    gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+}
+
+void KeepScrollBarShown(wxWindow* panel) {
+  auto* widget = static_cast<GtkWidget*>(panel->GetHandle());
+  if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
 }

@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include "gui/compact_controls.h"
+
 namespace {
 
 constexpr int kScrollStep = 10;
@@ -12,8 +14,10 @@ PreferencesPage::PreferencesPage(wxWindow* parent, std::optional<wxSize> scroll_
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, kPageAreaSize,
                        wxBORDER_NONE | (scroll_inner ? wxVSCROLL : 0)),
       scroll_inner_(scroll_inner) {
-  if (scroll_inner)
+  if (scroll_inner) {
     SetScrollRate(0, kScrollStep);
+    KeepScrollBarShown(this);
+  }
 }
 
 void PreferencesPage::SetRows(RowGrid& grid) {
@@ -29,6 +33,7 @@ wxScrolledWindow* NewScrollingPanel(wxWindow* parent, wxSize size, wxSize inner)
       new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE | wxVSCROLL);
   panel->SetMinSize(size);
   panel->SetScrollRate(0, kScrollStep);
+  KeepScrollBarShown(panel);
   panel->SetVirtualSize(inner);
   return panel;
 }

@@ -7,6 +7,7 @@
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 
+#include "gui/compact_controls.h"
 #include "gui/setting_controls.h"
 
 SliderPair::SliderPair(wxWindow* parent, const SettingRow& row) {
@@ -23,6 +24,7 @@ SliderPair::SliderPair(wxWindow* parent, const SettingRow& row) {
                               wxSP_ARROW_KEYS, low_, high_, low_, 1.0 / scale_);
   box_->SetDigits(scale_ == 1 ? 0 : 2);
   box_->SetMinSize(pref_grid::kNumberBox);
+  LetNumberBoxShrink(box_);
 
   slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnSlider(); });
   box_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnText(); });
