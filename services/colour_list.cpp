@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "persist/text_table.h"
+#include "services/comma_list.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ constexpr NamedColour kNamedColours[] = {
 
 constexpr std::string_view kGroup = "Preferences";
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::string ColourName(Rgb colour) {
@@ -43,13 +37,9 @@ std::string ColourName(Rgb colour) {
 
 std::vector<Rgb> ColourEntries(std::string_view list) {
   std::vector<Rgb> entries;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    const std::string_view entry = Trimmed(list.substr(0, comma));
+  for (const std::string_view entry : CommaEntries(list))
     if (!entry.empty())
       entries.push_back(ColourFromText(entry));
-    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
-  }
   return entries;
 }
 
@@ -63,6 +53,6 @@ bool AppendColour(std::string& list, Rgb colour) {
   if (std::find(entries.begin(), entries.end(), colour) != entries.end())
     return false;
   // No leading comma on an empty list: the setting stays a clean list.
-  list += (Trimmed(list).empty() ? "" : ",") + ColourCode(colour);
+  list += (TrimBlanks(list).empty() ? "" : ",") + ColourCode(colour);
   return true;
 }

@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
+#include "services/comma_list.h"
 
 std::vector<std::string> FontEntries(std::string_view fonts) {
-  std::vector<std::string> entries;
-  for (;;) {
-    const std::size_t comma = fonts.find(',');
-    entries.emplace_back(Trimmed(fonts.substr(0, comma)));
-    if (comma == std::string_view::npos)
-      return entries;
-    fonts.remove_prefix(comma + 1);
-  }
+  const std::vector<std::string_view> entries = CommaEntries(fonts);
+  return {entries.begin(), entries.end()};
 }
 
 void EnsureFontList(Settings& s) {
