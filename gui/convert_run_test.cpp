@@ -145,14 +145,7 @@ TEST_F(ConvertRunTest, StoppingDuringTheThirdFileFinishesItAndStartsNoOther) {
     runner.levels[6] = FakeProcessRunner::Writes(96, 64);
     runner.hold = "/f3.pcd[";
     FakeClock clock;
-    session.engine = [&] {
-      EngineEnv env;
-      env.runner = &runner;
-      env.clock = &clock;
-      env.converter = "fake";
-      env.converter_runs = runs;
-      return env;
-    };
+    UseFakeEngine(runner, clock, runs);
     window->NewList();
     const std::string in = "in" + std::to_string(runs) + "/";
     std::vector<std::string> files;

@@ -258,13 +258,7 @@ TEST_F(PreferencesTest, ACompressionChosenHereReachesTheNextRun) {
   FakeProcessRunner runner;
   runner.levels[6] = FakeProcessRunner::Writes(96, 64);
   FakeClock clock;
-  session.engine = [&] {
-    EngineEnv env;
-    env.runner = &runner;
-    env.clock = &clock;
-    env.converter = "fake";
-    return env;
-  };
+  UseFakeEngine(runner, clock);
   WithPreferences([&](PreferencesWindow& prefs) {
     auto* compression = Part<wxChoice>(prefs, kOutput, &Settings::tiff_compression);
     Pick(compression, compression->FindString("LZW"));

@@ -57,6 +57,17 @@ void WindowTest::SetUp() {
   OpenWindow();
 }
 
+void WindowTest::UseFakeEngine(ProcessRunner& runner, Clock& clock, int converter_runs) {
+  session.engine = [&runner, &clock, converter_runs] {
+    EngineEnv env;
+    env.runner = &runner;
+    env.clock = &clock;
+    env.converter = "fake";
+    env.converter_runs = converter_runs;
+    return env;
+  };
+}
+
 void WindowTest::OpenWindow() {
   if (window)
     window->Destroy();

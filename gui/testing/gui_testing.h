@@ -54,6 +54,10 @@ class WindowTest : public testing::Test {
   /// of the one open (SetUp opens the first).
   void OpenWindow();
 
+  /// Makes the session's runs use `runner` and `clock` as the converter
+  /// "fake", with `converter_runs` runs in flight; both must outlive the runs.
+  void UseFakeEngine(ProcessRunner& runner, Clock& clock, int converter_runs = 1);
+
   /// Makes a non-empty .pcd file (and its folders) in the scratch folder.
   std::string MakeFile(const std::string& relative, const std::string& bytes = "pcd");
 
